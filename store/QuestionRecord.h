@@ -1,0 +1,31 @@
+#pragma once
+// One question. Every text is a zero-terminated CP932 string in an allocation
+// of its own that the record owns; a null text is an empty field. What the
+// fields hold depends on the kind:
+//   TrueFalse     text, answer "○" or "×"
+//   FourChoice    text, options 0-3, answer a copy of the correct option
+//   Association   text "hint1\$\$\#hint2\$\$\#hint3\$\$\#hint4\$\$\#", as FourChoice
+//   FourCharWord  text, option 0 the 20 bytes offered, answer the 8-byte word
+//   Ordering      text, options 0-3 the items a-d, answer four letters "cadb"
+// The store links records into lists through `next` and owns them.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+using OwnedText = std::unique_ptr<char[]>;
+
+// A new allocation of exactly the bytes plus the terminator.
+OwnedText CopyText(std::string_view bytes);
+
+// The text's bytes; "" for a null text.
+inline const char* TextOf(const OwnedText& text) { return text ? text.get() : ""; }
+
+struct QuestionRecord {
+  uint8_t type = 0;   // a QuestionType
+  uint8_t genre = 0;  // index into the store's genre-name table
+  OwnedText text;
+  OwnedText answer;
+  OwnedText options[4];
+  uint8_t askFlag = 0;  // 1: may be asked
+  QuestionRecord* next = nullptr;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// Every question in memory: one singly linked list per kind, newest first, the
+// askable count of each kind, and the tables that turn kinds and genres into
+// their texts. The store owns its records; reading and writing files is left
+// to QuestionFileReader and QuestionFileWriter.
+//
+// Invariant whenever a question is drawn: each kind's askable count equals the
+// number of its records whose askFlag is set. The readers raise the count as
+// they link records in, the quiz lowers it when it clears a flag, and the
+// editor recounts.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/QuestionRecord.h"
+#include "store/QuestionType.h"
+
+class QuestionStore {
+ public:
+  // Genres 0 to 4 are built in; a genre text that begins with none of them
+  // gets an entry of its own from 5 on, up to kMaxGenres entries in all.
+  static constexpr int kBuiltInGenres = 5;
+  static constexpr int kMaxGenres = 256;
+
+  QuestionStore();
+  ~QuestionStore();
+  QuestionStore(const QuestionStore&) = delete;
+  QuestionStore& operator=(const QuestionStore&) = delete;
+
+  // Empties the five lists and sets every askable count to 0.
+  void InitStore();
+  // Links the record in as the first of its kind's list. Counts are untouched.
+  void InsertAtHead(std::unique_ptr<QuestionRecord> record);
+  // Sets each kind's askable count from its list.
+  void RecountAskable();
+  // A random askable record: a kind drawn evenly among those with askable
+  // questions, then a position drawn evenly within it. Needs HasAskable().
+  QuestionRecord* PickAskable();
+  // The askable record at `position` (0 = the first askable one from the head).
+  QuestionRecord* AskableAt(int type, int position) const;
+  bool HasAskable() const;
+
+  QuestionRecord* Head(int type) const { return heads_[type]; }
+  int AskableCount(int type) const { return askableCounts_[type]; }
+  void RaiseAskableCount(int type) { ++askableCounts_[type]; }
+  void LowerAskableCount(int type) { --askableCounts_[type]; }
+
+  const char* TypeName(int type) const;
+  // The number of built-in genres that a line's genre is compared with.
+  int GenreCount() const { return kBuiltInGenres; }
+  const char* GenreName(int genre) const { return genreNames_[genre].c_str(); }
+  int GenreNameCount() const { return static_cast<int>(genreNames_.size()); }
+  // The entry whose text is `name`, added from 5 on when it is new; -1 when the
+  // table is full.
+  int ExtraGenre(std::string_view name);
+
+ private:
+  QuestionRecord* heads_[kQuestionTypeCount] = {};
+  int askableCounts_[kQuestionTypeCount] = {};
+  std::vector<std::string> genreNames_;
+};
