@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,14 +28,27 @@ class UnsyncedFileSystem : public FileSystem {
   bool SyncFolder(const std::string&) override { return true; }
 };
 
-const std::string& Folder() {
-  static const std::string folder = [] {
+// One scratch folder for the process, removed at its normal exit.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base ? base : "/tmp") + "/tavrel-fuzz-XXXXXX";
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return folder;
+    path_ = std::string(base ? base : "/tmp") + "/tavrel-fuzz-XXXXXX";
+    if (!::mkdtemp(path_.data())) std::abort();
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& Folder() {
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 std::string ReadAll(const std::string& native) {

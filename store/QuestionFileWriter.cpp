@@ -110,15 +110,21 @@ std::string QuestionFileWriter::LinkBackup(const std::string& folder, const std:
 }
 
 bool QuestionFileWriter::WriteLines(std::FILE* file) {
-  std::string line;
+  // Lines are gathered into blocks: one write call per line costs more than
+  // building the line.
+  constexpr size_t kBlockSize = 64 * 1024;
+  std::string block;
+  block.reserve(kBlockSize * 2);
   for (int type = 0; type < kQuestionTypeCount; ++type) {
     for (const QuestionRecord* record = store_.Head(type); record; record = record->next) {
-      line.clear();
-      AppendLine(line, store_, *record);
-      if (!files_.Write(file, line.data(), line.size())) return false;
+      AppendLine(block, store_, *record);
+      if (block.size() >= kBlockSize) {
+        if (!files_.Write(file, block.data(), block.size())) return false;
+        block.clear();
+      }
     }
   }
-  return true;
+  return block.empty() || files_.Write(file, block.data(), block.size());
 }
 
 int QuestionFileWriter::Replace(const std::string& target, const std::string& temporary,

@@ -159,15 +159,14 @@ class FailingFileSystem : public FileSystem {
 
 TEST_F(WriterTest, AFailureAtAnyStepLeavesTheTargetAsItWas) {
   folder.Write("kvz/pc.kvz", kMixed);  // the saved file, in its own bytes
-  QuestionStore store;  // twice what is saved, so that a write would change it
-  QuestionFileReader(store).MergeQuestionFile("kvz\\pc.kvz");
-  QuestionFileReader(store).MergeQuestionFile("kvz\\pc.kvz");
+  QuestionStore store;  // 300 times what is saved: more than one block to write
+  for (int i = 0; i < 300; ++i) QuestionFileReader(store).MergeQuestionFile("kvz\\pc.kvz");
 
   FailingFileSystem counter(0);
   ASSERT_EQ(QuestionFileWriter(store, counter).WriteQuestionFile("kvz\\pc.kvz"), 1);
   const std::string written = folder.Read("kvz/pc.kvz");
-  // open, 14 line writes, flush, fsync, close, rename, folder sync
-  ASSERT_EQ(counter.steps(), 1 + 14 + 5);
+  // open, two block writes, flush, fsync, close, rename, folder sync
+  ASSERT_EQ(counter.steps(), 1 + 2 + 5);
 
   for (int step = 1; step <= counter.steps(); ++step) {
     folder.Write("kvz/pc.kvz", kMixed);
