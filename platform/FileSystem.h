@@ -1,5 +1,5 @@
 #pragma once
-// The file operations that the question files need, on program paths
+// The file operations that the question and profile files need, on program paths
 // ("kvz\pc.kvz"), each reporting failure as its return value with errno set.
 // Native() is the real file system; a test derives from this class to make any
 // single step fail.

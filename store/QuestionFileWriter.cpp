@@ -1,32 +1,11 @@
 #include "store/QuestionFileWriter.h"
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "platform/ProgramPath.h"
+#include "platform/FileReplacer.h"
 
 namespace {
-
-// Temporary names in the target's folder: "kvz.tmp", "kvz.tmp1", "kvz.tmp2"...
-constexpr int kNameTries = 100;
-
-std::string TemporaryName(const std::string& folder, int attempt) {
-  return folder + "kvz.tmp" + (attempt ? std::to_string(attempt) : std::string());
-}
-
-// Tries the temporary names in turn, skipping the target's own name, until
-// `take` succeeds or fails for another reason than a name already taken.
-template <typename Take>
-std::string FirstFreeName(const std::string& folder, const std::string& target, Take take) {
-  for (int attempt = 0; attempt < kNameTries; ++attempt) {
-    const std::string name = TemporaryName(folder, attempt);
-    if (name == target) continue;
-    if (take(name)) return name;
-    if (errno != EEXIST) break;
-  }
-  return std::string();
-}
 
 void AppendField(std::string& line, const OwnedText& field) {
   line += TextOf(field);
@@ -74,39 +53,9 @@ QuestionFileWriter::QuestionFileWriter(const QuestionStore& store, FileSystem& f
     : store_(store), files_(files) {}
 
 int QuestionFileWriter::WriteQuestionFile(const char* path) {
-  const std::string target(path);
-  const std::string folder = ProgramPath::Folder(target);
-  std::string temporary;
-  std::FILE* file = CreateTemporary(folder, target, temporary);
-  if (!file) return 0;
-  if (!WriteLines(file) || !files_.Flush(file) || !files_.Sync(file)) {
-    files_.Close(file);
-    files_.Remove(temporary);
-    return 0;
-  }
-  if (!files_.Close(file)) {
-    files_.Remove(temporary);
-    return 0;
-  }
-  return Replace(target, temporary, folder);
-}
-
-std::FILE* QuestionFileWriter::CreateTemporary(const std::string& folder, const std::string& target,
-                                               std::string& temporary) {
-  std::FILE* file = nullptr;
-  temporary = FirstFreeName(folder, target, [&](const std::string& name) {
-    file = files_.CreateNew(name);
-    return file != nullptr;
-  });
-  return file;
-}
-
-// A second name for the old target, so that it can be put back if the new one
-// cannot be made durable. "" when there is no old target or no hard links.
-std::string QuestionFileWriter::LinkBackup(const std::string& folder, const std::string& target) {
-  if (!files_.Exists(target)) return std::string();
-  return FirstFreeName(folder, target,
-                       [&](const std::string& name) { return files_.Link(target, name); });
+  const bool written = FileReplacer(files_).Replace(
+      path, "kvz.tmp", [this](std::FILE* file) { return WriteLines(file); });
+  return written ? 1 : 0;
 }
 
 bool QuestionFileWriter::WriteLines(std::FILE* file) {
@@ -125,25 +74,4 @@ bool QuestionFileWriter::WriteLines(std::FILE* file) {
     }
   }
   return block.empty() || files_.Write(file, block.data(), block.size());
-}
-
-int QuestionFileWriter::Replace(const std::string& target, const std::string& temporary,
-                                const std::string& folder) {
-  const bool hadTarget = files_.Exists(target);
-  const std::string backup = LinkBackup(folder, target);
-  if (!files_.Rename(temporary, target)) {
-    files_.Remove(temporary);
-    if (!backup.empty()) files_.Remove(backup);
-    return 0;
-  }
-  if (!files_.SyncFolder(folder)) {
-    // The rename may not survive a crash: put the old state back.
-    if (!backup.empty())
-      files_.Rename(backup, target);
-    else if (!hadTarget)
-      files_.Remove(target);
-    return 0;
-  }
-  if (!backup.empty()) files_.Remove(backup);
-  return 1;
 }

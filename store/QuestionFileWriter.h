@@ -21,11 +21,7 @@ class QuestionFileWriter {
   int WriteQuestionFile(const char* path);
 
  private:
-  std::FILE* CreateTemporary(const std::string& folder, const std::string& target,
-                             std::string& temporary);
-  std::string LinkBackup(const std::string& folder, const std::string& target);
   bool WriteLines(std::FILE* file);
-  int Replace(const std::string& target, const std::string& temporary, const std::string& folder);
 
   const QuestionStore& store_;
   FileSystem& files_;

@@ -6,11 +6,11 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "store/QuestionFileReader.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/StoreDump.h"
 #include "tests/support/TempFolder.h"
 
@@ -120,42 +120,6 @@ TEST_F(WriterTest, AbsoluteProgramPathAndMissingFolder) {
   EXPECT_EQ(folder.Read("b.kvz"), kMixedWritten);
   EXPECT_EQ(Rewrite("a.kvz", "no\\such\\folder.kvz"), 0);
 }
-
-// Makes the n-th step of a write fail (counting from 1 over every call of the
-// steps below) and leaves every other step to the real file system.
-class FailingFileSystem : public FileSystem {
- public:
-  explicit FailingFileSystem(int failAt) : failAt_(failAt) {}
-  int steps() const { return steps_; }
-
-  std::FILE* CreateNew(const std::string& path) override {
-    return Fails() ? nullptr : FileSystem::CreateNew(path);
-  }
-  bool Write(std::FILE* file, const char* data, size_t size) override {
-    return !Fails() && FileSystem::Write(file, data, size);
-  }
-  bool Flush(std::FILE* file) override { return !Fails() && FileSystem::Flush(file); }
-  bool Sync(std::FILE* file) override { return !Fails() && FileSystem::Sync(file); }
-  bool Close(std::FILE* file) override {
-    const bool fails = Fails();  // a failed close still releases the file
-    return FileSystem::Close(file) && !fails;
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    return !Fails() && FileSystem::Rename(from, to);
-  }
-  bool SyncFolder(const std::string& folder) override {
-    return !Fails() && FileSystem::SyncFolder(folder);
-  }
-
- private:
-  bool Fails() {
-    if (++steps_ != failAt_) return false;
-    errno = EIO;
-    return true;
-  }
-  int failAt_;
-  int steps_ = 0;
-};
 
 TEST_F(WriterTest, AFailureAtAnyStepLeavesTheTargetAsItWas) {
   folder.Write("kvz/pc.kvz", kMixed);  // the saved file, in its own bytes

@@ -1,0 +1,52 @@
+#include "settings/SettingsFile.h"
+
+#include <climits>
+#include <cstdio>
+#include <utility>
+
+#include "platform/ModuleFile.h"
+#include "platform/Profile.h"
+#include "platform/ProgramPath.h"
+
+namespace {
+
+constexpr const char* kSection = "TAVREL";
+
+struct Key {
+  const char* name;
+  std::int32_t Settings::*field;
+};
+
+// The order in which the keys are read and written.
+constexpr Key kKeys[] = {
+    {"CharSpeed", &Settings::CharSpeed}, {"NextDelay", &Settings::NextDelay},
+    {"Correct", &Settings::Correct},     {"Sound", &Settings::Sound},
+    {"AutoSave", &Settings::AutoSave},
+};
+
+std::string BesideExecutable() {
+  char executable[PATH_MAX];
+  GetModuleFileNameA(nullptr, executable, sizeof executable);
+  return ProgramPath::Folder(executable) + "TAVREL.ini";
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile() : path_(BesideExecutable()) {}
+
+SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+
+void SettingsFile::Load(Settings& settings) const {
+  const Settings defaults;
+  for (const Key& key : kKeys)
+    settings.*key.field = static_cast<std::int32_t>(
+        GetPrivateProfileIntA(kSection, key.name, defaults.*key.field, path_.c_str()));
+}
+
+void SettingsFile::Save(const Settings& settings) const {
+  for (const Key& key : kKeys) {
+    char value[16];
+    std::snprintf(value, sizeof value, "%d", static_cast<int>(settings.*key.field));
+    WritePrivateProfileStringA(kSection, key.name, value, path_.c_str());
+  }
+}

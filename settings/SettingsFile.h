@@ -1,0 +1,37 @@
+#pragma once
+// Loads and saves the Settings in the profile file "TAVREL.ini" beside the
+// executable, section "TAVREL", one "key=value" line per field:
+//
+//   [TAVREL]
+//   CharSpeed=100
+//   NextDelay=3000
+//   Correct=0
+//   Sound=1
+//   AutoSave=1
+//
+// Other sections and keys of the file are left as they are. When to load and
+// save is the main window's and the settings dialog's.
+#include <string>
+
+#include "settings/Settings.h"
+
+class SettingsFile {
+ public:
+  // The file beside the running executable, whatever the working folder.
+  SettingsFile();
+  // The file at a program path of the caller's choosing.
+  explicit SettingsFile(std::string path);
+
+  // "\home\me\tavrel\TAVREL.ini" for the executable "\home\me\tavrel\tavrel".
+  const std::string& Path() const { return path_; }
+
+  // Sets every field: a key's stored integer, or the field's default when the
+  // key or the file is missing or the file cannot be read.
+  void Load(Settings& settings) const;
+  // Writes all five keys, changed or not. A file that cannot be written keeps
+  // what it held, and nobody is told.
+  void Save(const Settings& settings) const;
+
+ private:
+  std::string path_;
+};

@@ -1,0 +1,118 @@
+// The settings in their file: defaults, stored values, the written lines, and
+// the file's place beside the executable.
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/ProgramPath.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+std::string Fields(const Settings& s) {
+  std::ostringstream out;
+  out << "CharSpeed " << s.CharSpeed << " NextDelay " << s.NextDelay << " Sound " << s.Sound
+      << " AutoSave " << s.AutoSave << " Correct " << s.Correct;
+  return out.str();
+}
+
+// Every field away from its default, so that a field left unassigned shows.
+Settings Unlikely() {
+  Settings s;
+  s.CharSpeed = s.NextDelay = s.Sound = s.AutoSave = s.Correct = -7;
+  return s;
+}
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.Enter(); }
+  TempFolder folder;
+  SettingsFile file{"TAVREL.ini"};
+};
+
+TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
+  Settings loaded = Unlikely();
+  file.Load(loaded);
+  EXPECT_EQ(Fields(loaded), "CharSpeed 100 NextDelay 3000 Sound 1 AutoSave 1 Correct 0");
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+TEST_F(SettingsFileTest, StoredKeysGiveTheirValuesOthersTheirDefaults) {
+  folder.Write("TAVREL.ini",
+               "[Other]\r\nCharSpeed=5\r\n"
+               "[TAVREL]\r\nNextDelay=500\r\nsound = 2\r\nCorrect=2\r\n");
+  Settings loaded = Unlikely();
+  file.Load(loaded);
+  // 2 is kept as it is: only 1 turns Sound or Correct on.
+  EXPECT_EQ(Fields(loaded), "CharSpeed 100 NextDelay 500 Sound 2 AutoSave 1 Correct 2");
+}
+
+TEST_F(SettingsFileTest, SaveWritesTheFiveKeysInOrderIntoANewFile) {
+  Settings saved;
+  saved.CharSpeed = 0;
+  saved.NextDelay = 10000;
+  saved.Sound = 0;
+  saved.AutoSave = 1;
+  saved.Correct = 1;
+  file.Save(saved);
+  EXPECT_EQ(folder.Read("TAVREL.ini"),
+            "[TAVREL]\r\nCharSpeed=0\r\nNextDelay=10000\r\nCorrect=1\r\nSound=0\r\nAutoSave=1\r\n");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>{"TAVREL.ini"});
+}
+
+TEST_F(SettingsFileTest, AnyIntegerComesBackAsSaved) {
+  Settings saved;
+  saved.CharSpeed = INT32_MIN;
+  saved.NextDelay = INT32_MAX;
+  saved.Sound = -1;
+  saved.AutoSave = 0;
+  saved.Correct = 2;
+  file.Save(saved);
+  Settings loaded = Unlikely();
+  file.Load(loaded);
+  EXPECT_EQ(Fields(loaded), Fields(saved));
+  EXPECT_NE(folder.Read("TAVREL.ini").find("CharSpeed=-2147483648\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsFileTest, SaveKeepsOtherSectionsAndKeys) {
+  folder.Write("TAVREL.ini",
+               "; mine\r\n[Window]\r\nX=10\r\n[TAVREL]\r\nSound=0\r\nColour=red\r\n\r\n[Last]\nY=1\n");
+  file.Save(Settings());
+  EXPECT_EQ(folder.Read("TAVREL.ini"),
+            "; mine\r\n[Window]\r\nX=10\r\n[TAVREL]\r\nSound=1\r\nColour=red\r\n"
+            "CharSpeed=100\r\nNextDelay=3000\r\nCorrect=0\r\nAutoSave=1\r\n\r\n[Last]\nY=1\n");
+}
+
+// The default file is beside the test binary, not in the working folder.
+TEST_F(SettingsFileTest, DefaultFileIsBesideTheExecutable) {
+  const std::filesystem::path binary(u8"" TAVREL_TEST_BINARY);
+  const std::string beside = (binary.parent_path() / "TAVREL.ini").string();
+  ASSERT_FALSE(std::filesystem::exists(beside)) << beside << " is in the way";
+  const SettingsFile besideExecutable;
+  EXPECT_EQ(besideExecutable.Path(),
+            ProgramPath::FromNative(binary.parent_path().string()) + "\\TAVREL.ini");
+
+  std::ofstream(beside, std::ios::binary) << "[TAVREL]\r\nNextDelay=1234\r\n";
+  Settings loaded;
+  besideExecutable.Load(loaded);
+  Settings saved;
+  saved.CharSpeed = 42;
+  besideExecutable.Save(saved);
+  std::ifstream in(beside, std::ios::binary);
+  std::ostringstream written;
+  written << in.rdbuf();
+  std::filesystem::remove(beside);
+
+  EXPECT_EQ(loaded.NextDelay, 1234);
+  EXPECT_EQ(written.str(),
+            "[TAVREL]\r\nNextDelay=3000\r\nCharSpeed=42\r\nCorrect=0\r\nSound=1\r\nAutoSave=1\r\n");
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "tests/support/FailingFileSystem.h"
+
+#include <cerrno>
+
+std::FILE* FailingFileSystem::CreateNew(const std::string& path) {
+  return Fails() ? nullptr : FileSystem::CreateNew(path);
+}
+
+bool FailingFileSystem::Write(std::FILE* file, const char* data, size_t size) {
+  return !Fails() && FileSystem::Write(file, data, size);
+}
+
+bool FailingFileSystem::Flush(std::FILE* file) { return !Fails() && FileSystem::Flush(file); }
+
+bool FailingFileSystem::Sync(std::FILE* file) { return !Fails() && FileSystem::Sync(file); }
+
+bool FailingFileSystem::Close(std::FILE* file) {
+  const bool fails = Fails();
+  return FileSystem::Close(file) && !fails;
+}
+
+bool FailingFileSystem::Rename(const std::string& from, const std::string& to) {
+  return !Fails() && FileSystem::Rename(from, to);
+}
+
+bool FailingFileSystem::SyncFolder(const std::string& folder) {
+  return !Fails() && FileSystem::SyncFolder(folder);
+}
+
+bool FailingFileSystem::Fails() {
+  if (++steps_ != failAt_) return false;
+  errno = EIO;
+  return true;
+}
