@@ -1,0 +1,170 @@
+#include "quiz/Quiz.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+#include "store/RandomBelow.h"
+
+namespace {
+
+const char kTrue[] = "○";
+const char kFalse[] = "×";
+
+// A random arrangement of 0 to count - 1, every one of them equally likely.
+// (Swapping random neighbours a fixed, even number of times, as the first
+// versions did, can only ever reach half of the arrangements.)
+void Shuffle(int* order, int count) {
+  for (int i = 0; i < count; ++i) order[i] = i;
+  for (int i = count - 1; i > 0; --i) std::swap(order[i], order[RandomBelow(i + 1)]);
+}
+
+}  // namespace
+
+void Quiz::RestoreOrderingAnswer() {
+  if (m_savedOrderingAnswer.empty()) return;
+  std::memcpy(m_question.answer, m_savedOrderingAnswer.data(), m_savedOrderingAnswer.size());
+  m_savedOrderingAnswer.clear();
+}
+
+void Quiz::Forget() {
+  assert(m_savedOrderingAnswer.empty());
+  m_question = Question();
+  m_storedRecord = nullptr;
+}
+
+const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
+  assert(m_savedOrderingAnswer.empty());
+  QuestionRecord* record = store.PickAskable();
+  m_storedRecord = record;
+  m_question.type = record->type;
+  m_question.genre = record->genre;
+  m_question.text = TextOf(record->text);
+  m_question.answer = record->answer.get();
+  for (int i = 0; i < 4; ++i) m_question.options[i] = TextOf(record->options[i]);
+  m_question.askFlag = record->askFlag;
+  m_inputLength = 0;
+  m_answerInput.clear();
+
+  layout_ = Layout();
+  switch (m_question.type) {
+    case TrueFalse:
+      layout_.count = 2;
+      layout_.texts[0] = wideTexts_[0] = kTrue;
+      layout_.texts[1] = wideTexts_[1] = kFalse;
+      break;
+    case FourChoice:
+    case Association:
+      LayOutChoices();
+      break;
+    case FourCharWord:
+      LayOutCharacters();
+      break;
+    case Ordering:
+      LayOutChoices();
+      RearrangeOrderingAnswer();
+      break;
+  }
+  return layout_;
+}
+
+void Quiz::LayOutChoices() {
+  Shuffle(order_, kWideButtons);
+  layout_.count = kWideButtons;
+  for (int k = 0; k < kWideButtons; ++k) layout_.texts[k] = wideTexts_[k] = m_question.options[order_[k]];
+}
+
+// Each small button gets one two-byte slot of the 20 bytes offered.
+void Quiz::LayOutCharacters() {
+  Shuffle(order_, kSmallButtons);
+  layout_.small = true;
+  layout_.count = kSmallButtons;
+  const char* offered = m_question.options[0];
+  const size_t length = std::strlen(offered);
+  for (int k = 0; k < kSmallButtons; ++k) {
+    const size_t start = std::min<size_t>(2 * order_[k], length);
+    layout_.texts[k].assign(offered + start, std::min<size_t>(2, length - start));
+  }
+}
+
+// The answer's letters name stored items; after the shuffle they must name the
+// buttons that show those items. A letter outside a to d is left as it stands.
+void Quiz::RearrangeOrderingAnswer() {
+  char* answer = m_question.answer;
+  if (!answer) return;
+  const size_t length = std::min<size_t>(std::strlen(answer), kAnswerLength);
+  m_savedOrderingAnswer.assign(answer, length);
+  for (size_t i = 0; i < length; ++i) {
+    const int item = answer[i] - 'a';
+    for (int button = 0; button < kWideButtons; ++button)
+      if (order_[button] == item) answer[i] = static_cast<char>('a' + button);
+  }
+}
+
+Quiz::Press Quiz::PressButton(int index) {
+  Press press;
+  switch (m_question.type) {
+    case TrueFalse:
+    case FourChoice:
+    case Association:
+      press.judged = true;
+      press.correct = FindAnswerButton() == index;
+      break;
+    case FourCharWord:
+      if (m_inputLength == kAnswerLength) return press;  // until the next question
+      m_answerInput += layout_.texts[index];
+      break;
+    case Ordering:
+      if (m_inputLength == kAnswerLength) return press;
+      m_answerInput += static_cast<char>('a' + index);
+      if (index < kWideButtons) press.disableWide = index;
+      break;
+    default:
+      return press;  // no question yet
+  }
+  press.taken = true;
+  if (m_question.type == FourCharWord || m_question.type == Ordering) {
+    press.inputChanged = true;
+    if (++m_inputLength == kAnswerLength) {
+      press.judged = true;
+      press.correct = IsAnswer(m_answerInput.c_str());
+    }
+  }
+  return press;
+}
+
+Quiz::Marks Quiz::MarkAnswer() const {
+  Marks marks;
+  switch (m_question.type) {
+    case TrueFalse:
+      marks.wide.push_back({IsAnswer(kTrue) ? 1 : 0, false});
+      break;
+    case FourChoice:
+    case Association:
+      for (int k = 0; k < kWideButtons; ++k) marks.wide.push_back({k, false});
+      marks.wide.push_back({FindAnswerButton(), true});
+      break;
+    case FourCharWord:
+    case Ordering:
+      marks.showAnswer = true;
+      marks.answer = m_question.answer ? m_question.answer : "";
+      break;
+  }
+  return marks;
+}
+
+void Quiz::ClearAskFlag(QuestionStore& store) {
+  if (!m_storedRecord || !m_storedRecord->askFlag) return;
+  m_storedRecord->askFlag = 0;
+  store.LowerAskableCount(m_storedRecord->type);
+}
+
+int Quiz::FindAnswerButton() const {
+  for (int k = 0; k < kWideButtons - 1; ++k)
+    if (IsAnswer(wideTexts_[k].c_str())) return k;
+  return kWideButtons - 1;
+}
+
+bool Quiz::IsAnswer(const char* text) const {
+  return std::strcmp(text, m_question.answer ? m_question.answer : "") == 0;
+}

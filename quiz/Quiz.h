@@ -1,0 +1,91 @@
+#pragma once
+// The question on show and what the quiz decides about it: the draw, the
+// answer buttons' layout, the answer presses and the judgement. The window
+// applies the results to its controls, runs the timers and plays the sounds;
+// the read-out and the clock are ReadOut's and AnswerClock's.
+//
+// While an Ordering question is on show, its stored answer holds the letters of
+// the buttons (a to d for the wide buttons in turn) in the correct order, not of
+// the stored items; RestoreOrderingAnswer puts the stored letters back.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/QuestionStore.h"
+
+class Quiz {
+ public:
+  static constexpr uint8_t kNoQuestion = 255;
+  static constexpr int kWideButtons = 4;
+  static constexpr int kSmallButtons = 10;
+  static constexpr int kAnswerLength = 4;  // presses of FourCharWord and Ordering
+
+  // The drawn record's fields, its texts shared with the record.
+  struct Question {
+    uint8_t type = kNoQuestion;
+    uint8_t genre = 0;
+    const char* text = "";
+    char* answer = nullptr;
+    const char* options[4] = {};
+    uint8_t askFlag = 0;
+  };
+
+  // The buttons of a new question: `count` wide buttons (TrueFalse: 2, choices
+  // and Ordering: 4), enabled, or the ten small ones (FourCharWord), which are
+  // never disabled.
+  struct Layout {
+    bool small = false;
+    int count = 0;
+    std::string texts[kSmallButtons];
+  };
+
+  struct Press {
+    bool taken = false;       // false: the press changes nothing
+    bool inputChanged = false;  // the input label shows Input()
+    int disableWide = -1;     // Ordering: the wide button just used up
+    bool judged = false;
+    bool correct = false;
+  };
+
+  // How judging marks the answer: wide buttons to enable (true) or disable, in
+  // order, and the correct-answer label's text for FourCharWord and Ordering.
+  struct Marks {
+    std::vector<std::pair<int, bool>> wide;
+    bool showAnswer = false;
+    std::string answer;
+  };
+
+  // Puts the stored letters back into an Ordering question's answer.
+  void RestoreOrderingAnswer();
+  // Leaves no question on show; call RestoreOrderingAnswer first.
+  void Forget();
+  // Draws a question (the store must have an askable one) and lays it out.
+  const Layout& Draw(QuestionStore& store);
+  Press PressButton(int index);
+  Marks MarkAnswer() const;
+  // Clears the drawn record's ask flag and keeps its kind's count in step.
+  void ClearAskFlag(QuestionStore& store);
+
+  const Question& Current() const { return m_question; }
+  bool HasQuestion() const { return m_question.type != kNoQuestion; }
+  const std::string& Input() const { return m_answerInput; }
+  // The wide button showing the answer: the first of the first three whose text
+  // equals it, else the fourth.
+  int FindAnswerButton() const;
+  bool IsAnswer(const char* text) const;
+
+ private:
+  void LayOutChoices();
+  void LayOutCharacters();
+  void RearrangeOrderingAnswer();
+
+  Question m_question;
+  QuestionRecord* m_storedRecord = nullptr;
+  std::string m_answerInput;
+  std::string m_savedOrderingAnswer;  // empty when nothing is rearranged
+  int m_inputLength = 0;
+  int order_[kSmallButtons] = {};
+  Layout layout_;
+  std::string wideTexts_[kWideButtons];  // as the wide buttons show them, old texts included
+};

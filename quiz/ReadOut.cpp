@@ -1,0 +1,81 @@
+#include "quiz/ReadOut.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kPauseMs = 1500;
+const char kLineBreak[] = "\r\n";
+
+bool IsLeadByte(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
+
+}  // namespace
+
+void ReadOut::Start(const char* text) {
+  text_ = text;
+  length_ = static_cast<uint32_t>(std::strlen(text));
+  m_extraDelay = 0;
+  m_revealPos = 0;
+  m_lineStart = 0;
+  shown_.clear();
+}
+
+bool ReadOut::Advance(uint32_t elapsed, int charSpeed, int lineWidth) {
+  const uint32_t h = charSpeed < 2 ? 1 : static_cast<uint32_t>(charSpeed / 2);
+  const size_t shownBefore = shown_.size();
+  while (!Finished() && elapsed / h > m_extraDelay / h + m_revealPos) TakeTimedStep(lineWidth);
+  return shown_.size() != shownBefore;
+}
+
+void ReadOut::RevealRemaining(int lineWidth) {
+  while (!Finished()) TakeInstantStep(lineWidth);
+}
+
+void ReadOut::TakeTimedStep(int lineWidth) {
+  if (text_[m_revealPos] == '\\' && m_revealPos + 1 < length_) {
+    const char mark = text_[m_revealPos + 1];
+    if (mark == '#') {
+      shown_ += kLineBreak;
+      m_lineStart = m_revealPos;
+    } else if (mark == '$') {
+      m_extraDelay += kPauseMs;
+    }
+    m_revealPos += 2;
+    m_lineStart += 2;  // the next line starts right behind the pair
+  } else if (!ShowCharacter()) {
+    return;
+  }
+  BreakForWidth(lineWidth);
+}
+
+void ReadOut::TakeInstantStep(int lineWidth) {
+  if (text_[m_revealPos] == '\\' && m_revealPos + 1 < length_) {
+    if (text_[m_revealPos + 1] == '#') {
+      shown_ += kLineBreak;
+      m_lineStart = m_revealPos;
+    }
+    m_revealPos += 2;
+  } else if (!ShowCharacter()) {
+    return;
+  }
+  BreakForWidth(lineWidth);
+}
+
+bool ReadOut::ShowCharacter() {
+  const char byte = text_[m_revealPos];
+  if ((IsLeadByte(byte) || byte == '\\') && m_revealPos + 1 == length_) {
+    m_revealPos = length_;  // a pair cut short by the end of the text
+    return false;
+  }
+  const uint32_t size = IsLeadByte(byte) ? 2 : 1;
+  shown_.append(text_ + m_revealPos, size);
+  m_revealPos += size;
+  return true;
+}
+
+void ReadOut::BreakForWidth(int lineWidth) {
+  if (static_cast<int64_t>(m_revealPos) - m_lineStart >= lineWidth) {
+    shown_ += kLineBreak;
+    m_lineStart = m_revealPos;
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Reveals a question text piece by piece from the time elapsed since the
+// question started. Each byte costs H = CharSpeed / 2 ms (a two-byte character
+// 2H), "\$" holds the read-out 1500 ms more, "\#" starts a new line, and a line
+// is broken once it holds W bytes, never inside a two-byte character. Line
+// breaks are shown as CR LF; markup pairs are not shown. The window puts
+// Shown() into its label and runs the timer; this class only keeps the state.
+#include <cstdint>
+#include <string>
+
+class ReadOut {
+ public:
+  // Starts over on `text`, which must outlive the read-out.
+  void Start(const char* text);
+  // Takes every step due `elapsed` ms after the start; true when Shown() changed.
+  // A CharSpeed below 2 counts as H = 1 ms.
+  bool Advance(uint32_t elapsed, int charSpeed, int lineWidth);
+  // Shows the rest of the text at once. Pauses cost nothing here, and a "\#"
+  // line counts its two markup bytes toward the width.
+  void RevealRemaining(int lineWidth);
+
+  bool Finished() const { return m_revealPos >= length_; }
+  const std::string& Shown() const { return shown_; }
+
+ private:
+  void TakeTimedStep(int lineWidth);
+  void TakeInstantStep(int lineWidth);
+  // Shows the character at m_revealPos; false for a lone last byte, which
+  // ends the read-out unseen.
+  bool ShowCharacter();
+  void BreakForWidth(int lineWidth);
+
+  const char* text_ = "";
+  uint32_t length_ = 0;
+  uint32_t m_extraDelay = 0;
+  uint32_t m_revealPos = 0;
+  uint32_t m_lineStart = 0;
+  std::string shown_;
+};

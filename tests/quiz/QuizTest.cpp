@@ -1,0 +1,260 @@
+// Drawing and laying out questions, and judging the presses, for each kind.
+#include "quiz/Quiz.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "platform/RuntimeRandom.h"
+
+namespace {
+
+QuestionRecord* Add(QuestionStore& store, int type, const char* answer,
+                    std::initializer_list<const char*> options = {}) {
+  auto record = std::make_unique<QuestionRecord>();
+  record->type = static_cast<uint8_t>(type);
+  record->text = CopyText("問題文");
+  record->answer = CopyText(answer);
+  int i = 0;
+  for (const char* option : options) record->options[i++] = CopyText(option);
+  record->askFlag = 1;
+  QuestionRecord* raw = record.get();
+  store.InsertAtHead(std::move(record));
+  store.RecountAskable();
+  return raw;
+}
+
+// The button showing `text` in the last layout.
+int ButtonOf(const Quiz::Layout& layout, const std::string& text) {
+  for (int k = 0; k < layout.count; ++k)
+    if (layout.texts[k] == text) return k;
+  ADD_FAILURE() << "no button shows " << text;
+  return -1;
+}
+
+std::multiset<std::string> Texts(const Quiz::Layout& layout) {
+  return std::multiset<std::string>(layout.texts, layout.texts + layout.count);
+}
+
+class QuizTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RuntimeRandom::Seed(2024); }
+  const Quiz::Layout& Next() {
+    quiz.RestoreOrderingAnswer();
+    return quiz.Draw(store);
+  }
+  QuestionStore store;
+  Quiz quiz;
+};
+
+TEST_F(QuizTest, LaysOutTheButtonsOfEachKind) {
+  const struct {
+    int type;
+    const char* answer;
+    std::initializer_list<const char*> options;
+    bool small;
+    std::multiset<std::string> texts;
+  } kinds[] = {
+      {TrueFalse, "×", {}, false, {"○", "×"}},
+      {FourChoice, "乙", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
+      {Association, "甲", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
+      {FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"}, true,
+       {"一", "二", "三", "四", "五", "六", "七", "八", "石", "鳥"}},
+      {Ordering, "abcd", {"春", "夏", "秋", "冬"}, false, {"春", "夏", "秋", "冬"}},
+  };
+  for (const auto& kind : kinds) {
+    QuestionStore one;
+    Add(one, kind.type, kind.answer, kind.options);
+    const Quiz::Layout& layout = quiz.Draw(one);
+    EXPECT_EQ(quiz.Current().type, kind.type);
+    EXPECT_EQ(layout.small, kind.small) << kind.type;
+    EXPECT_EQ(Texts(layout), kind.texts) << kind.type;
+    quiz.RestoreOrderingAnswer();  // before its record goes
+  }
+}
+
+TEST_F(QuizTest, FourWayShuffleReachesEveryArrangement) {
+  Add(store, FourChoice, "0", {"0", "1", "2", "3"});
+  std::set<std::string> arrangements;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const Quiz::Layout& layout = Next();
+    arrangements.insert(layout.texts[0] + layout.texts[1] + layout.texts[2] + layout.texts[3]);
+  }
+  EXPECT_EQ(arrangements.size(), 24u);
+}
+
+TEST_F(QuizTest, TenWayShuffleTakesEverySlotToEveryButton) {
+  Add(store, FourCharWord, "一二三四", {"一二三四五六七八九十"});
+  std::set<std::string> slotOnButton;
+  for (int draw = 0; draw < 3000; ++draw) {
+    const Quiz::Layout& layout = Next();
+    for (int k = 0; k < 10; ++k) slotOnButton.insert(std::to_string(k) + layout.texts[k]);
+  }
+  EXPECT_EQ(slotOnButton.size(), 100u);
+}
+
+// Stored items W, X, Y, Z in the order "cabd"; the buttons showing Y, W, Z, X
+// make that order "abdc".
+TEST_F(QuizTest, OrderingAnswerNamesTheButtons) {
+  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  bool seen = false;
+  for (int draw = 0; draw < 500 && !seen; ++draw) {
+    const Quiz::Layout& layout = Next();
+    seen = layout.texts[0] == "Y" && layout.texts[1] == "W" &&
+           layout.texts[2] == "Z" && layout.texts[3] == "X";
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_STREQ(record->answer.get(), "abdc");
+  quiz.RestoreOrderingAnswer();
+  EXPECT_STREQ(record->answer.get(), "cabd");
+}
+
+// Drawn again and again, the question is rearranged afresh from its stored
+// letters, and its answer always leads through the items in the stored order.
+TEST_F(QuizTest, OrderingIsRearrangedAfreshAtEveryDraw) {
+  const char* items[] = {"W", "X", "Y", "Z"};
+  QuestionRecord* record = Add(store, Ordering, "dbca", {"W", "X", "Y", "Z"});
+  for (int draw = 0; draw < 300; ++draw) {
+    const Quiz::Layout& layout = Next();
+    for (int i = 0; i < 4; ++i)
+      ASSERT_EQ(layout.texts[record->answer[i] - 'a'], items["dbca"[i] - 'a']) << draw;
+  }
+  quiz.RestoreOrderingAnswer();
+  EXPECT_STREQ(record->answer.get(), "dbca");
+}
+
+TEST_F(QuizTest, OrderingLetterOutsideAToDStaysAsItIs) {
+  QuestionRecord* record = Add(store, Ordering, "azbc", {"W", "X", "Y", "Z"});
+  Next();
+  EXPECT_EQ(record->answer[1], 'z');
+  quiz.RestoreOrderingAnswer();
+  EXPECT_STREQ(record->answer.get(), "azbc");
+}
+
+using Marks = std::vector<std::pair<int, bool>>;
+
+TEST_F(QuizTest, TrueFalseJudgesTheFirstPress) {
+  const struct {
+    const char* answer;
+    int press;
+    bool correct;
+    Marks marks;
+  } cases[] = {
+      {"○", 0, true, {{1, false}}},
+      {"○", 1, false, {{1, false}}},
+      {"×", 0, false, {{0, false}}},
+      {"×", 1, true, {{0, false}}},
+  };
+  for (const auto& c : cases) {
+    QuestionStore one;
+    Add(one, TrueFalse, c.answer);
+    quiz.Draw(one);
+    const Quiz::Press press = quiz.PressButton(c.press);
+    EXPECT_TRUE(press.judged);
+    EXPECT_EQ(press.correct, c.correct) << c.answer << c.press;
+    EXPECT_EQ(quiz.MarkAnswer().wide, c.marks);
+  }
+}
+
+TEST_F(QuizTest, ChoiceMarksTheButtonShowingTheAnswer) {
+  Add(store, FourChoice, "乙", {"甲", "乙", "丙", "丁"});
+  const Quiz::Layout& layout = Next();
+  const int answer = ButtonOf(layout, "乙");
+  const int wrong = ButtonOf(layout, "丁");
+  EXPECT_FALSE(quiz.PressButton(wrong).correct);
+  EXPECT_EQ(quiz.MarkAnswer().wide, (Marks{{0, false}, {1, false}, {2, false}, {3, false}, {answer, true}}));
+  const Quiz::Press again = quiz.PressButton(answer);  // still enabled: judged again
+  EXPECT_TRUE(again.judged && again.correct);
+}
+
+TEST_F(QuizTest, AnswerOnTwoButtonsCountsOnlyTheFirst) {
+  Add(store, Association, "同", {"同", "他", "同", "外"});
+  for (int draw = 0; draw < 50; ++draw) {
+    const Quiz::Layout& layout = Next();
+    int first = -1, second = -1;
+    for (int k = 0; k < 4; ++k)
+      if (layout.texts[k] == "同") (first < 0 ? first : second) = k;
+    EXPECT_EQ(quiz.FindAnswerButton(), first == 3 ? 3 : first);
+    EXPECT_FALSE(quiz.PressButton(second).correct);
+  }
+}
+
+TEST_F(QuizTest, ChoiceAnswerMatchingNoButtonIsTakenAsTheFourth) {
+  Add(store, FourChoice, "どれでもない", {"甲", "乙", "丙", "丁"});
+  Next();
+  EXPECT_EQ(quiz.FindAnswerButton(), 3);
+  EXPECT_TRUE(quiz.PressButton(3).correct);
+}
+
+TEST_F(QuizTest, FourCharWordCollectsFourCharacters) {
+  Add(store, FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
+  const Quiz::Layout& layout = Next();
+  const char* presses[] = {"一", "石", "二"};
+  for (const char* character : presses) {
+    const Quiz::Press press = quiz.PressButton(ButtonOf(layout, character));
+    EXPECT_TRUE(press.taken && press.inputChanged && !press.judged);
+  }
+  EXPECT_EQ(quiz.Input(), "一石二");
+  const Quiz::Press last = quiz.PressButton(ButtonOf(layout, "鳥"));
+  EXPECT_TRUE(last.judged && last.correct);
+  const Quiz::Marks marks = quiz.MarkAnswer();
+  EXPECT_TRUE(marks.showAnswer);
+  EXPECT_EQ(marks.answer, "一石二鳥");
+  EXPECT_FALSE(quiz.PressButton(0).taken);  // a fifth press waits for the next question
+  EXPECT_EQ(quiz.Input(), "一石二鳥");
+}
+
+TEST_F(QuizTest, FourCharWordButtonsCanBePressedAgain) {
+  Add(store, FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
+  const int one = ButtonOf(Next(), "一");
+  for (int i = 0; i < 3; ++i) quiz.PressButton(one);
+  const Quiz::Press last = quiz.PressButton(one);
+  EXPECT_EQ(quiz.Input(), "一一一一");
+  EXPECT_TRUE(last.judged && !last.correct);
+}
+
+TEST_F(QuizTest, OrderingUsesUpEachButtonAndJudgesTheFourthPress) {
+  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  Next();
+  const std::string rearranged = record->answer.get();
+  for (int i = 0; i < 4; ++i) {
+    const int button = rearranged[i] - 'a';
+    const Quiz::Press press = quiz.PressButton(button);
+    EXPECT_EQ(press.disableWide, button);
+    EXPECT_EQ(press.judged, i == 3);
+  }
+  EXPECT_EQ(quiz.Input(), rearranged);
+  EXPECT_EQ(quiz.MarkAnswer().answer, rearranged);
+}
+
+TEST_F(QuizTest, OrderingInAnotherOrderIsWrong) {
+  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  Next();
+  const std::string rearranged = record->answer.get();
+  Quiz::Press press;
+  for (int i = 3; i >= 0; --i) press = quiz.PressButton(rearranged[i] - 'a');
+  EXPECT_TRUE(press.judged);
+  EXPECT_FALSE(press.correct);
+}
+
+TEST_F(QuizTest, ClearingTheAskFlagKeepsTheCountInStep) {
+  Add(store, FourChoice, "甲", {"甲", "乙", "丙", "丁"});
+  QuestionRecord* record = Add(store, TrueFalse, "○");
+  while (Next(), quiz.Current().type != TrueFalse) {
+  }
+  quiz.ClearAskFlag(store);
+  quiz.ClearAskFlag(store);  // pressed again: the flag is already clear
+  EXPECT_EQ(record->askFlag, 0);
+  EXPECT_EQ(store.AskableCount(TrueFalse), 0);
+  EXPECT_EQ(store.AskableCount(FourChoice), 1);
+  EXPECT_EQ(quiz.Current().askFlag, 1);  // the copy keeps the flag it was drawn with
+}
+
+TEST_F(QuizTest, PressesBeforeTheFirstQuestionDoNothing) {
+  for (int index = 0; index < 10; ++index) EXPECT_FALSE(quiz.PressButton(index).taken);
+  EXPECT_FALSE(quiz.HasQuestion());
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The timed and the instant read-out, and the clock, against elapsed times.
+#include "quiz/ReadOut.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "quiz/AnswerClock.h"
+
+namespace {
+
+struct Checkpoint {
+  uint32_t elapsed;
+  std::string shown;
+};
+
+struct ReadOutCase {
+  const char* name;
+  std::string text;
+  int charSpeed;
+  int width;
+  std::vector<Checkpoint> checkpoints;  // in time order; the last one shows everything
+};
+
+void PrintTo(const ReadOutCase& c, std::ostream* os) { *os << c.name; }
+
+const ReadOutCase kCases[] = {
+    {"pace_100", "あい", 100, 41, {{0, ""}, {49, ""}, {50, "あ"}, {149, "あ"}, {150, "あい"}}},
+    {"one_pause", "あ\\$い", 100, 41, {{50, "あ"}, {1749, "あ"}, {1750, "あい"}}},
+    {"two_pauses", "あ\\$\\$い", 100, 41, {{50, "あ"}, {3349, "あ"}, {3350, "あい"}}},
+    {"other_pair_costs_2h", "あ\\xい", 100, 41, {{50, "あ"}, {249, "あ"}, {250, "あい"}}},
+    {"line_break", "あ\\#い", 100, 41, {{150, "あ\r\n"}, {250, "あ\r\nい"}}},
+    {"width_break_never_splits", "abcdefghあい", 100, 9, {{100000, "abcdefghあ\r\nい"}}},
+    {"full_last_line", "あい", 100, 4, {{150, "あい\r\n"}}},
+    {"odd_speed", "あい", 51, 41, {{24, ""}, {25, "あ"}, {74, "あ"}, {75, "あい"}}},
+    {"byte_80_and_halfwidth_kana", "\x80\xB1\xB2", 100, 41, {{50, "\x80"}, {99, "\x80"}, {100, "\x80\xB1\xB2"}}},
+    {"trail_byte_5c_then_markup_byte", "ソ#表$", 100, 41, {{100000, "ソ#表$"}}},
+    {"speed_0_shows_at_once", "あい", 0, 41, {{4, "あい"}}},
+    {"speed_1_keeps_pauses", "あ\\$い", 1, 41, {{10, "あ"}, {1504, "あ"}, {1505, "あい"}}},
+    {"empty_text", "", 100, 41, {{0, ""}}},
+    {"lone_last_lead_byte", "あ\x82", 100, 41, {{100000, "あ"}}},
+    {"lone_last_backslash", "あ\\", 100, 41, {{100000, "あ"}}},
+};
+
+class TimedReadOut : public ::testing::TestWithParam<ReadOutCase> {};
+
+TEST_P(TimedReadOut, ShowsEachPieceWhenItIsDue) {
+  const ReadOutCase& c = GetParam();
+  ReadOut readOut;
+  readOut.Start(c.text.c_str());
+  std::string shown;
+  for (const Checkpoint& point : c.checkpoints) {
+    EXPECT_EQ(readOut.Advance(point.elapsed, c.charSpeed, c.width), point.shown != shown) << point.elapsed;
+    EXPECT_EQ(readOut.Shown(), point.shown) << point.elapsed;
+    shown = point.shown;
+  }
+  EXPECT_TRUE(readOut.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadOut, TimedReadOut, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A "\#" line counts its markup toward the width only in the instant read-out.
+TEST(InstantReadOut, BreaksLinesItsOwnWay) {
+  const std::string text = "\\#abcdefg";
+  ReadOut timed;
+  timed.Start(text.c_str());
+  timed.Advance(100000, 100, 4);
+  EXPECT_EQ(timed.Shown(), "\r\nabcd\r\nefg");
+  ReadOut instant;
+  instant.Start(text.c_str());
+  instant.RevealRemaining(4);
+  EXPECT_EQ(instant.Shown(), "\r\nab\r\ncdef\r\ng");
+  EXPECT_TRUE(instant.Finished());
+}
+
+TEST(InstantReadOut, FinishesWhatTheTimedOneStarted) {
+  const std::string text = "あ\\$い\\$う";
+  ReadOut readOut;
+  readOut.Start(text.c_str());
+  readOut.Advance(50, 100, 41);
+  ASSERT_EQ(readOut.Shown(), "あ");
+  readOut.RevealRemaining(41);
+  EXPECT_EQ(readOut.Shown(), "あいう");
+  readOut.RevealRemaining(41);  // already whole: nothing changes
+  EXPECT_EQ(readOut.Shown(), "あいう");
+  EXPECT_FALSE(readOut.Advance(100000, 100, 41));
+}
+
+TEST(InstantReadOut, LongTextsAreShownWhole) {
+  const std::string text(3000, 'x');
+  ReadOut readOut;
+  readOut.Start(text.c_str());
+  readOut.RevealRemaining(41);
+  std::string withoutBreaks = readOut.Shown();
+  withoutBreaks.erase(std::remove(withoutBreaks.begin(), withoutBreaks.end(), '\r'), withoutBreaks.end());
+  withoutBreaks.erase(std::remove(withoutBreaks.begin(), withoutBreaks.end(), '\n'), withoutBreaks.end());
+  EXPECT_EQ(withoutBreaks, text);
+}
+
+TEST(AnswerClock, ShowsSecondsAndHundredthsOncePerChange) {
+  AnswerClock clock;
+  clock.Start();
+  const struct {
+    uint32_t elapsed;
+    const char* text;  // "" when the label keeps its text
+  } steps[] = {{0, ""}, {9, ""}, {10, "0.01"}, {15, ""}, {12345, "12.34"}, {61007, "61.00"}, {61009, ""}};
+  for (const auto& step : steps) EXPECT_EQ(clock.Refresh(step.elapsed), step.text) << step.elapsed;
+  clock.Start();
+  EXPECT_EQ(clock.Refresh(9), "");
+}
+
+}  // namespace
