@@ -111,14 +111,17 @@ BENCHMARK(Load)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Write)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Keeps each benchmark's mean real time per iteration, in milliseconds.
+// Keeps each benchmark's mean real and CPU time per iteration, in milliseconds.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) millis[run.run_name.function_name] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      real[run.run_name.function_name] = run.GetAdjustedRealTime();
+      cpu[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> millis;
+  std::map<std::string, double> real, cpu;
 };
 
 // Bytes in use by malloc: every record and text, with the allocator's overhead.
@@ -136,8 +139,9 @@ void ReportMemory() {
   }
 }
 
-void Ratio(const char* what, double value, double goal) {
-  std::printf("%-40s %.2f (goal <= %.1f) %s\n", what, value, goal, value <= goal ? "met" : "MISSED");
+void Ratio(const char* what, double real, double cpu, double goal) {
+  std::printf("%-32s real %.2f, cpu %.2f (goal <= %.1f) %s\n", what, real, cpu, goal,
+              real <= goal ? "met" : cpu <= goal ? "met in CPU time only" : "MISSED");
 }
 
 }  // namespace
@@ -147,11 +151,13 @@ int main(int argc, char** argv) {
   ReportMemory();
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto& ms = reporter.millis;
-  if (ms.count("Load") && ms.count("Write")) {
-    Ratio("load / line scan", ms["Load"] / ms["LineScan"], 4);
-    Ratio("write / plain write with fsync", ms["Write"] / ms["PlainWrite"], 3);
-  }
+  auto& real = reporter.real;
+  auto& cpu = reporter.cpu;
+  if (real.count("Load") && real.count("LineScan"))
+    Ratio("load / line scan", real["Load"] / real["LineScan"], cpu["Load"] / cpu["LineScan"], 4);
+  if (real.count("Write") && real.count("PlainWrite"))
+    Ratio("write / plain write with fsync", real["Write"] / real["PlainWrite"],
+          cpu["Write"] / cpu["PlainWrite"], 3);
   benchmark::Shutdown();
   return 0;
 }
