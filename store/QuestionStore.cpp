@@ -42,6 +42,17 @@ void QuestionStore::InsertAtHead(std::unique_ptr<QuestionRecord> record) {
   heads_[type] = record.release();
 }
 
+std::unique_ptr<QuestionRecord> QuestionStore::Unlink(QuestionRecord* record) {
+  for (QuestionRecord** link = &heads_[record->type]; *link; link = &(*link)->next) {
+    if (*link == record) {
+      *link = record->next;
+      record->next = nullptr;
+      return std::unique_ptr<QuestionRecord>(record);
+    }
+  }
+  return nullptr;
+}
+
 void QuestionStore::RecountAskable() {
   for (int type = 0; type < kQuestionTypeCount; ++type) {
     askableCounts_[type] = 0;

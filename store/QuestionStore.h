@@ -32,6 +32,9 @@ class QuestionStore {
   void InitStore();
   // Links the record in as the first of its kind's list. Counts are untouched.
   void InsertAtHead(std::unique_ptr<QuestionRecord> record);
+  // Takes the record out of its kind's list and hands it back, or nullptr when
+  // the list does not hold it. Counts are untouched.
+  std::unique_ptr<QuestionRecord> Unlink(QuestionRecord* record);
   // Sets each kind's askable count from its list.
   void RecountAskable();
   // A random askable record: a kind drawn evenly among those with askable

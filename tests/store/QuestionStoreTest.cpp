@@ -73,6 +73,20 @@ TEST(QuestionStore, RecountAndInitStore) {
   }
 }
 
+TEST(QuestionStore, UnlinkTakesARecordFromAnyPlace) {
+  for (int place = 0; place < 3; ++place) {
+    QuestionStore store;
+    QuestionRecord* records[3];
+    for (int i = 2; i >= 0; --i) records[i] = Add(store, Ordering, 1, std::to_string(i).c_str());
+    std::unique_ptr<QuestionRecord> taken = store.Unlink(records[place]);
+    EXPECT_EQ(taken.get(), records[place]);
+    std::string left;
+    for (const QuestionRecord* r = store.Head(Ordering); r; r = r->next) left += r->text.get();
+    EXPECT_EQ(left, std::string("012").erase(place, 1));
+    EXPECT_EQ(store.Unlink(records[place]), nullptr);  // no longer held
+  }
+}
+
 // From the head: not askable, askable, not askable, askable.
 TEST(QuestionStore, PositionsCountAskableRecordsOnly) {
   QuestionStore store;
