@@ -53,7 +53,7 @@ int QuestionFileReader::ParseQuestionLine(std::string_view line) {
     if (HasAt(line, pos, keyword) && CommaAt(line, pos + keyword.size())) work_.type = type;
   }
   if (work_.type < 0) return 0;
-  pos += std::strlen(store_.TypeName(work_.type)) + 1;
+  pos += store_.TypeName(work_.type).size() + 1;
 
   if (!TakeField(line, pos, work_.text)) return 0;
   if (!ParseKindFields(line, pos)) return 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kTypeNames[kQuestionTypeCount] = {
+const std::string kTypeNames[kQuestionTypeCount] = {
     "○×", "四択", "連想", "四文字言葉", "順番当て",
 };
 
@@ -87,7 +87,7 @@ QuestionRecord* QuestionStore::AskableAt(int type, int position) const {
   return record;
 }
 
-const char* QuestionStore::TypeName(int type) const { return kTypeNames[type]; }
+const std::string& QuestionStore::TypeName(int type) const { return kTypeNames[type]; }
 
 int QuestionStore::ExtraGenre(std::string_view name) {
   for (size_t genre = kBuiltInGenres; genre < genreNames_.size(); ++genre)

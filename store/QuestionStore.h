@@ -49,10 +49,10 @@ class QuestionStore {
   void RaiseAskableCount(int type) { ++askableCounts_[type]; }
   void LowerAskableCount(int type) { --askableCounts_[type]; }
 
-  const char* TypeName(int type) const;
+  const std::string& TypeName(int type) const;
   // The number of built-in genres that a line's genre is compared with.
   int GenreCount() const { return kBuiltInGenres; }
-  const char* GenreName(int genre) const { return genreNames_[genre].c_str(); }
+  const std::string& GenreName(int genre) const { return genreNames_[genre]; }
   int GenreNameCount() const { return static_cast<int>(genreNames_.size()); }
   // The entry whose text is `name`, added from 5 on when it is new; -1 when the
   // table is full.

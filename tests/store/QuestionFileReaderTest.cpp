@@ -117,8 +117,8 @@ TEST(LineTest, UnknownGenresGetEntriesOfTheirOwn) {
   ASSERT_EQ(reader.ParseQuestionLine("芸,○×,q,○,1"), 1);
   EXPECT_EQ(reader.Work().genre, 5);
   ASSERT_EQ(store.GenreNameCount(), 7);
-  EXPECT_STREQ(store.GenreName(5), "芸");
-  EXPECT_STREQ(store.GenreName(6), "");
+  EXPECT_EQ(store.GenreName(5), "芸");
+  EXPECT_EQ(store.GenreName(6), "");
   // A skipped line adds no genre.
   EXPECT_EQ(reader.ParseQuestionLine("謎,○×,q"), 0);
   EXPECT_EQ(store.GenreNameCount(), 7);

@@ -28,12 +28,12 @@ TEST(NameTables, HoldTheShiftJisBytesOfTheFileFormat) {
   const char* const types[] = {"81 9B 81 7E", "8E 6C 91 F0", "98 41 91 7A",
                                "8E 6C 95 B6 8E 9A 8C BE 97 74", "8F 87 94 D4 93 96 82 C4"};
   for (int type = 0; type < kQuestionTypeCount; ++type)
-    EXPECT_EQ(Hex(store.TypeName(type)), types[type]) << type;
+    EXPECT_EQ(Hex(store.TypeName(type).c_str()), types[type]) << type;
   const char* const genres[] = {"83 41 83 6A 83 81 81 95 83 51 81 5B 83 80", "83 58 83 7C 81 5B 83 63",
                                 "8C 7C 94 5C", "8E 47 8A 77", "8A 77 96 E2"};
   ASSERT_EQ(store.GenreCount(), 5);
   for (int genre = 0; genre < store.GenreCount(); ++genre)
-    EXPECT_EQ(Hex(store.GenreName(genre)), genres[genre]) << genre;
+    EXPECT_EQ(Hex(store.GenreName(genre).c_str()), genres[genre]) << genre;
 }
 
 QuestionRecord* Add(QuestionStore& store, int type, int askFlag, const char* text = "") {
