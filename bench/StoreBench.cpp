@@ -4,15 +4,19 @@
 // against their goals.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/ProgramPath.h"
 #include "store/QuestionFileReader.h"
@@ -75,18 +79,6 @@ void LineScan(benchmark::State& state) {
   }
 }
 
-void Load(benchmark::State& state) {
-  const std::string source = Files().Program("source.kvz");
-  for (auto _ : state) {
-    auto store = std::make_unique<QuestionStore>();
-    QuestionFileReader(*store).MergeQuestionFile(source.c_str());
-    state.PauseTiming();
-    store.reset();
-    ::malloc_trim(0);  // start the next load on a settled heap, as at start-up
-    state.ResumeTiming();
-  }
-}
-
 void PlainWrite(benchmark::State& state) {
   const std::string path = (Files().folder / "plain.kvz").string();
   for (auto _ : state) {
@@ -107,7 +99,6 @@ void Write(benchmark::State& state) {
 }
 
 BENCHMARK(LineScan)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Load)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Write)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -124,19 +115,59 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> real, cpu;
 };
 
-// Bytes in use by malloc: every record and text, with the allocator's overhead.
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// Loads the file once in a child process, as at start-up, and hands back the
+// milliseconds it took and the bytes of memory that it added.
+struct ColdLoad {
+  double millis = 0;
+  long bytes = 0;
+};
 
-void ReportMemory() {
-  const size_t before = HeapInUse();
-  {
-    QuestionStore store;
-    QuestionFileReader(store).MergeQuestionFile(Files().Program("source.kvz").c_str());
-    const double stored = static_cast<double>(HeapInUse() - before);
-    std::printf("file: %zu bytes, %d questions\n", Files().bytes.size(), kQuestions);
-    std::printf("store in memory: %.0f bytes = %.2f x the file (goal <= 3)\n", stored,
-                stored / Files().bytes.size());
+long ResidentBytes() {
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
   }
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+ColdLoad LoadInChild() {
+  int fds[2];
+  if (::pipe(fds) != 0) std::abort();
+  const std::string source = Files().Program("source.kvz");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ColdLoad load;
+    const long before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    QuestionStore store;
+    QuestionFileReader(store).MergeQuestionFile(source.c_str());
+    load.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    load.bytes = ResidentBytes() - before;
+    if (::write(fds[1], &load, sizeof load) != sizeof load) std::abort();
+    ::_exit(0);
+  }
+  ColdLoad load;
+  if (::read(fds[0], &load, sizeof load) != sizeof load) std::abort();
+  ::waitpid(child, nullptr, 0);
+  ::close(fds[0]);
+  ::close(fds[1]);
+  return load;
+}
+
+// The median of loads in fresh processes: the pool's blocks come fresh from
+// the system there, as at start-up.
+ColdLoad MedianColdLoad() {
+  std::vector<ColdLoad> loads;
+  for (int i = 0; i < 21; ++i) loads.push_back(LoadInChild());
+  std::sort(loads.begin(), loads.end(), [](const ColdLoad& a, const ColdLoad& b) { return a.millis < b.millis; });
+  const ColdLoad median = loads[loads.size() / 2];
+  std::printf("file: %zu bytes, %d questions\n", Files().bytes.size(), kQuestions);
+  std::printf("load in a fresh process: median %.2f ms (fastest %.2f, slowest %.2f) of %zu\n", median.millis,
+              loads.front().millis, loads.back().millis, loads.size());
+  std::printf("memory the loaded store added: %ld bytes = %.2f x the file (goal <= 3)\n", median.bytes,
+              static_cast<double>(median.bytes) / Files().bytes.size());
+  return median;
 }
 
 void Ratio(const char* what, double real, double cpu, double goal) {
@@ -148,13 +179,13 @@ void Ratio(const char* what, double real, double cpu, double goal) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  ReportMemory();
+  const ColdLoad load = MedianColdLoad();  // before this process holds any store
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& real = reporter.real;
   auto& cpu = reporter.cpu;
-  if (real.count("Load") && real.count("LineScan"))
-    Ratio("load / line scan", real["Load"] / real["LineScan"], cpu["Load"] / cpu["LineScan"], 4);
+  if (real.count("LineScan"))
+    Ratio("load / line scan", load.millis / real["LineScan"], load.millis / cpu["LineScan"], 4);
   if (real.count("Write") && real.count("PlainWrite"))
     Ratio("write / plain write with fsync", real["Write"] / real["PlainWrite"],
           cpu["Write"] / cpu["PlainWrite"], 3);

@@ -7,12 +7,19 @@
 //   Association   text "hint1\$\$\#hint2\$\$\#hint3\$\$\#hint4\$\$\#", as FourChoice
 //   FourCharWord  text, option 0 the 20 bytes offered, answer the 8-byte word
 //   Ordering      text, options 0-3 the items a-d, answer four letters "cadb"
-// The store links records into lists through `next` and owns them.
+// The store links records into lists through `next` and owns them. Records and
+// texts live in the BlockPool.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
-using OwnedText = std::unique_ptr<char[]>;
+// Gives a text made by CopyText back to the pool.
+struct TextRelease {
+  void operator()(char* text) const;
+};
+
+using OwnedText = std::unique_ptr<char[], TextRelease>;
 
 // A new allocation of exactly the bytes plus the terminator.
 OwnedText CopyText(std::string_view bytes);
@@ -28,4 +35,7 @@ struct QuestionRecord {
   OwnedText options[4];
   uint8_t askFlag = 0;  // 1: may be asked
   QuestionRecord* next = nullptr;
+
+  static void* operator new(size_t size);
+  static void operator delete(void* record, size_t size);
 };

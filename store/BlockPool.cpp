@@ -1,0 +1,64 @@
+#include "store/BlockPool.h"
+
+#include <new>
+
+namespace {
+
+constexpr size_t kSlabSize = 64 * 1024;
+constexpr size_t kClasses = BlockPool::kLargest / BlockPool::kStep + 1;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct Pool {
+  FreeBlock* free[kClasses] = {};
+  char* bump = nullptr;
+  char* bumpEnd = nullptr;
+};
+
+// Never destroyed: records may be released as late as static destruction.
+Pool& ThePool() {
+  static Pool* pool = new Pool;
+  return *pool;
+}
+
+size_t ClassOf(size_t size) { return size == 0 ? 1 : (size + BlockPool::kStep - 1) / BlockPool::kStep; }
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUseHeap = true;
+#else
+constexpr bool kUseHeap = false;
+#endif
+
+}  // namespace
+
+void* BlockPool::Allocate(size_t size) {
+  if (kUseHeap || size > kLargest) return ::operator new(size);
+  Pool& pool = ThePool();
+  const size_t sizeClass = ClassOf(size);
+  if (FreeBlock* block = pool.free[sizeClass]) {
+    pool.free[sizeClass] = block->next;
+    return block;
+  }
+  const size_t bytes = sizeClass * kStep;
+  if (pool.bump == nullptr || static_cast<size_t>(pool.bumpEnd - pool.bump) < bytes) {
+    pool.bump = static_cast<char*>(::operator new(kSlabSize));  // slabs live as long as the program
+    pool.bumpEnd = pool.bump + kSlabSize;
+  }
+  void* block = pool.bump;
+  pool.bump += bytes;
+  return block;
+}
+
+void BlockPool::Release(void* block, size_t size) {
+  if (kUseHeap || size > kLargest) {
+    ::operator delete(block);
+    return;
+  }
+  Pool& pool = ThePool();
+  const size_t sizeClass = ClassOf(size);
+  auto* freed = static_cast<FreeBlock*>(block);
+  freed->next = pool.free[sizeClass];
+  pool.free[sizeClass] = freed;
+}
