@@ -1,0 +1,18 @@
+#pragma once
+// Carries the dialog being initialised to DoDataExchange, where DDX_Control
+// binds each wrapper member to its control by id.
+class CDialog;
+class CWnd;
+
+class CDataExchange {
+ public:
+  explicit CDataExchange(CDialog* dialog) : dialog_(dialog) {}
+  CDialog* Dialog() const { return dialog_; }
+
+ private:
+  CDialog* dialog_;
+};
+
+// Binds `wrapper` to control `id` of the dialog; the wrapper is detached when
+// the dialog's window goes.
+void DDX_Control(CDataExchange* dx, int id, CWnd& wrapper);

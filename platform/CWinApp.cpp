@@ -1,0 +1,46 @@
+#include "platform/CWinApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "platform/TestHarness.h"
+#include "platform/TextCodec.h"
+#include "res/Resources.h"
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+}  // namespace
+
+CWinApp::CWinApp() { g_app = this; }
+
+CWinApp::~CWinApp() {
+  if (g_app == this) g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+HICON CWinApp::LoadIcon(int id) const { return Resources::Icon(id); }
+
+int CWinApp::Run(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);  // the modal loops decide when windows end
+  if (g_app) g_app->InitInstance();
+  return 0;
+}
+
+std::string CWinApp::AppTitle() {
+  if (!QCoreApplication::instance()) return std::string();
+  std::string title;
+  TextCodec::FromDisplay(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), title);
+  return title;
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+
+CWnd* AfxGetMainWnd() {
+  if (g_app && g_app->m_pMainWnd) return g_app->m_pMainWnd;
+  TestHarness* harness = TestHarness::Active();
+  return harness ? harness->mainWindow : nullptr;
+}

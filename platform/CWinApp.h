@@ -1,0 +1,37 @@
+#pragma once
+// The application object: the program defines one global instance of a class
+// derived from CWinApp, and main() hands control to CWinApp::Run, which starts
+// the toolkit and calls InitInstance. The program's whole run happens inside
+// InitInstance (the main window's DoModal).
+#include <string>
+
+#include "platform/WinTypes.h"
+
+class CWnd;
+
+class CWinApp {
+ public:
+  CWinApp();
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  // The program's start-up; the base does nothing and returns TRUE.
+  virtual BOOL InitInstance();
+  HICON LoadIcon(int id) const;
+
+  // Starts the toolkit on the command line and runs the one application
+  // object's InitInstance; returns the process's exit code.
+  static int Run(int argc, char** argv);
+  // The executable's file name without its extension, CP932: the caption of
+  // message boxes that have none of their own.
+  static std::string AppTitle();
+
+  CWnd* m_pMainWnd = nullptr;
+};
+
+// The application object, or null when the program has none (as in tests).
+CWinApp* AfxGetApp();
+// The application's main window: the application object's m_pMainWnd, or in
+// a test the window that TestDriver names.
+CWnd* AfxGetMainWnd();

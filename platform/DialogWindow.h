@@ -1,0 +1,32 @@
+#pragma once
+// The toolkit window of a CDialog: menu bar, client area of the template's
+// pixel size, and the keyboard and mouse handling a dialog has. Enter, Esc, the
+// close box, Alt+Space and a right click on free area go to the CDialog.
+#include <QMenuBar>
+#include <QWidget>
+
+class CDialog;
+
+class DialogWindow : public QWidget {
+ public:
+  DialogWindow(CDialog* dialog, int clientWidth, int clientHeight);
+  QWidget* Client() const { return client_; }
+  // The client area stands for its dialog in the dialog's wrapper.
+  static bool IsClientArea(const QWidget* widget);
+  QMenuBar* MenuBar();
+  // Every control passes its keys through the window first.
+  void Watch(QWidget* control);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // True when the key was a dialog key and has been handled.
+  bool HandleKey(QWidget* target, QKeyEvent* key);
+
+  CDialog* dialog_;
+  QWidget* client_;
+  QMenuBar* menuBar_ = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The toolkit side of a multi-line edit field. Typed and pasted text that CP932
+// cannot hold is refused; what comes in is shown as CP932 will hand it back.
+// Enter belongs to the dialog unless the field wants it; Ctrl+Enter always
+// makes a line break.
+#include <QPlainTextEdit>
+
+class MultiLineEdit : public QPlainTextEdit {
+ public:
+  MultiLineEdit(bool wantsReturn, QWidget* parent);
+  bool WantsReturn() const { return wantsReturn_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  bool wantsReturn_;
+};

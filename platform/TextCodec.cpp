@@ -1,0 +1,89 @@
+#include "platform/TextCodec.h"
+
+#include <iconv.h>
+
+#include <vector>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// One converter per direction, reset before each use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (Valid()) iconv_close(cd_);
+  }
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts the whole input or reports failure.
+  bool Convert(const char* data, size_t size, std::string& out) {
+    if (!Valid()) return false;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::vector<char> buffer(size * 4 + 4);
+    char* in = const_cast<char*>(data);
+    char* outPtr = buffer.data();
+    size_t inLeft = size;
+    size_t outLeft = buffer.size();
+    if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return false;
+    out.assign(buffer.data(), outPtr);
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+Converter& Decoder() {
+  static thread_local Converter converter("UTF-8", "CP932");
+  return converter;
+}
+
+Converter& Encoder() {
+  static thread_local Converter converter("CP932", "UTF-8");
+  return converter;
+}
+
+bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+QString DecodePiecewise(std::string_view bytes) {
+  QString text;
+  std::string utf8;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    const size_t length = IsLeadByte(byte) && i + 1 < bytes.size() ? 2 : 1;
+    if (Decoder().Convert(bytes.data() + i, length, utf8)) {
+      text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+      i += length;
+    } else {
+      text += QChar(static_cast<char16_t>(kReplacement));
+      i += 1;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+QString TextCodec::ToDisplay(std::string_view bytes) {
+  std::string utf8;
+  if (Decoder().Convert(bytes.data(), bytes.size(), utf8))
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return DecodePiecewise(bytes);
+}
+
+bool TextCodec::FromDisplay(const QString& text, std::string& out) {
+  const QByteArray utf8 = text.toUtf8();
+  return Encoder().Convert(utf8.constData(), static_cast<size_t>(utf8.size()), out);
+}
+
+bool TextCodec::Normalize(QString& text) {
+  std::string bytes;
+  if (!FromDisplay(text, bytes)) return false;
+  text = ToDisplay(bytes);
+  return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Converts the program's CP932 bytes to the toolkit's Unicode strings and back.
+// The only place where Japanese text changes its encoding; used by the window
+// classes when they hand a text to Qt or read one from it.
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class TextCodec {
+ public:
+  // Every byte sequence has a display form: a byte that starts no CP932
+  // character shows as U+FFFD, so the text around it still reads.
+  static QString ToDisplay(std::string_view bytes);
+
+  // False when some character has no CP932 form; `out` is then unspecified.
+  static bool FromDisplay(const QString& text, std::string& out);
+
+  // Replaces `text` by what it reads after a trip through CP932 (U+301C WAVE
+  // DASH becomes U+FF5E, the character CP932 stores), so that a field shows
+  // exactly what it will hand back. False, and `text` unchanged, when some
+  // character has no CP932 form at all.
+  static bool Normalize(QString& text);
+};

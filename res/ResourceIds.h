@@ -1,0 +1,55 @@
+#pragma once
+// The numbers of the program's resources, commands and controls, shared by the
+// resource tables and the windows that use them.
+
+// Dialog templates.
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDD_TAVREL_DIALOG = 102;
+constexpr int IDD_QUESTION_MANAGER = 129;
+constexpr int IDD_CONFIG = 137;
+
+// Icon, menus and strings.
+constexpr int IDR_MAINFRAME = 128;
+constexpr int IDR_MAIN_MENU = 131;
+constexpr int IDR_EDITOR_MENU = 134;
+constexpr int IDR_EDITOR_POPUP = 142;
+constexpr int IDS_ABOUTBOX = 101;
+
+// Commands: the about item of the system menus, then the menu items.
+constexpr int IDM_ABOUTBOX = 16;
+constexpr int ID_FILE_EXIT = 132;
+constexpr int ID_EDIT_QUESTIONS = 133;
+constexpr int ID_FILE_LOAD = 135;
+constexpr int ID_FILE_WRITE = 136;
+constexpr int ID_SETTINGS = 138;
+constexpr int ID_DELETE_QUESTION = 143;
+
+// Main window (template 102).
+constexpr int IDC_ANSWER0 = 1002;  // wide answer buttons 1002 to 1005
+constexpr int IDC_NEXT_QUESTION = 1006;
+constexpr int IDC_GENRE_LABEL = 1007;
+constexpr int IDC_CLOCK_LABEL = 1008;
+constexpr int IDC_QUESTION_LABEL = 1009;
+constexpr int IDC_SMALL0 = 1010;  // small buttons 1010 to 1019
+constexpr int IDC_INPUT_LABEL = 1020;
+constexpr int IDC_CORRECT_LABEL = 1021;
+
+// Editor (template 129).
+constexpr int IDC_KIND_TABS = 1021;
+constexpr int IDC_QUESTION_LIST = 1024;
+constexpr int IDC_QUESTION_FIELD = 1025;
+constexpr int IDC_GENRE_BOX = 1028;
+constexpr int IDC_MARK0 = 1029;  // answer radio buttons 1029 to 1032
+constexpr int IDC_ASK_FLAG = 1033;
+constexpr int IDC_FIELD0 = 1034;  // one-line fields 1034 to 1037
+constexpr int IDC_UPDATE = 1010;
+constexpr int IDC_ADD = 1011;
+constexpr int IDC_HINT0 = 1038;  // hint fields 1038 to 1041
+constexpr int IDC_ORDER_ANSWER = 1042;
+
+// Settings dialog (template 137).
+constexpr int IDC_CORRECT_FLAG = 1033;
+constexpr int IDC_SOUND_FLAG = 1034;
+constexpr int IDC_CHAR_SPEED = 1035;
+constexpr int IDC_NEXT_DELAY = 1036;
+constexpr int IDC_AUTO_SAVE = 1037;

@@ -1,0 +1,158 @@
+// Check boxes, radio groups, track bars, the drop-down list and the tab
+// control keep the states the program and the user give them.
+#include <string>
+#include <vector>
+
+#include "platform/CButton.h"
+#include "platform/CComboBox.h"
+#include "platform/CDialog.h"
+#include "platform/CSliderCtrl.h"
+#include "platform/CTabCtrl.h"
+#include "res/ResourceIds.h"
+#include "tests/support/WindowTest.h"
+
+namespace {
+
+class Editor : public CDialog {
+ public:
+  Editor() : CDialog(IDD_QUESTION_MANAGER) {
+    MapNotify(IDC_KIND_TABS, TCN_SELCHANGE, &Editor::OnTabSelChange);
+  }
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Control(dx, IDC_KIND_TABS, tabs);
+    DDX_Control(dx, IDC_GENRE_BOX, genres);
+    DDX_Control(dx, IDC_MARK0, firstMark);
+    DDX_Control(dx, IDC_ASK_FLAG, askFlag);
+  }
+  void OnTabSelChange(Notification* n, LRESULT* result) {
+    selections.push_back(tabs.GetCurSel());
+    EXPECT_EQ(n->id, IDC_KIND_TABS);
+    *result = 0;
+  }
+
+  CTabCtrl tabs;
+  CComboBox genres;
+  CButton firstMark;
+  CButton askFlag;
+  std::vector<int> selections;
+};
+
+std::vector<UINT> Marks(Editor& editor) {
+  std::vector<UINT> marks;
+  for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id) marks.push_back(editor.IsDlgButtonChecked(id));
+  return marks;
+}
+
+TEST_F(WindowTest, RadioClickClearsItsGroupButProgramChecksDoNot) {
+  Editor editor;
+  ASSERT_TRUE(driver.Open(editor));
+  editor.firstMark.SetCheck(BST_CHECKED);
+  editor.CheckDlgButton(IDC_MARK0 + 2, BST_CHECKED);  // equal choices may both be marked
+  EXPECT_EQ(Marks(editor), (std::vector<UINT>{1, 0, 1, 0}));
+  editor.askFlag.SetCheck(BST_CHECKED);
+  ASSERT_TRUE(driver.Click(editor, IDC_MARK0 + 1));
+  EXPECT_EQ(Marks(editor), (std::vector<UINT>{0, 1, 0, 0}));
+  ASSERT_TRUE(driver.Click(editor, IDC_MARK0 + 1));  // a second click keeps it checked
+  EXPECT_EQ(editor.IsDlgButtonChecked(IDC_MARK0 + 1), 1u);
+  EXPECT_EQ(editor.askFlag.GetCheck(), 1);  // the check box in between is no part of the group
+  editor.CheckDlgButton(IDC_MARK0 + 1, BST_UNCHECKED);
+  EXPECT_EQ(Marks(editor), (std::vector<UINT>{0, 0, 0, 0}));
+}
+
+TEST_F(WindowTest, CheckBoxTogglesOnClick) {
+  Editor editor;
+  ASSERT_TRUE(driver.Open(editor));
+  EXPECT_EQ(editor.askFlag.GetCheck(), 0);
+  driver.Click(editor, IDC_ASK_FLAG);
+  EXPECT_EQ(editor.askFlag.GetCheck(), 1);
+  editor.askFlag.SetCheck(2);  // any state but 0 checks
+  EXPECT_EQ(editor.askFlag.GetCheck(), 1);
+}
+
+TEST_F(WindowTest, TrackBarClampsItsPosition) {
+  CDialog settings(IDD_CONFIG);
+  ASSERT_TRUE(driver.Open(settings));
+  CSliderCtrl speed;
+  CDataExchange dx(&settings);
+  DDX_Control(&dx, IDC_CHAR_SPEED, speed);
+  speed.SetRange(0, 200);
+  struct Case {
+    int set, expected;
+  };
+  for (Case c : {Case{100, 100}, Case{250, 200}, Case{-3, 0}, Case{0, 0}}) {
+    speed.SetPos(c.set);
+    EXPECT_EQ(speed.GetPos(), c.expected) << c.set;
+  }
+  EXPECT_TRUE(driver.MoveTrackBar(settings, IDC_CHAR_SPEED, 42));
+  EXPECT_EQ(speed.GetPos(), 42);
+}
+
+TEST_F(WindowTest, DropDownKeepsOrderAndSelection) {
+  Editor editor;
+  ASSERT_TRUE(driver.Open(editor));
+  for (const char* genre : {"アニメ＆ゲーム", "スポーツ", "芸能", "雑学", "学問"}) editor.genres.AddString(genre);
+  EXPECT_EQ(editor.genres.GetCount(), 5);
+  EXPECT_EQ(editor.genres.GetCurSel(), -1);
+  EXPECT_EQ(editor.genres.GetEntryText(3), "雑学");
+  EXPECT_EQ(editor.genres.SetCurSel(2), 2);
+  EXPECT_EQ(editor.genres.GetCurSel(), 2);
+  editor.genres.SetCurSel(7);  // the extra genre has no entry: nothing is selected
+  EXPECT_EQ(editor.genres.GetCurSel(), -1);
+  EXPECT_TRUE(driver.SelectComboEntry(editor, IDC_GENRE_BOX, 4));
+  EXPECT_EQ(editor.genres.GetCurSel(), 4);
+}
+
+TEST_F(WindowTest, TabsNotifyOnlyTheUsersChoice) {
+  Editor editor;
+  ASSERT_TRUE(driver.Open(editor));
+  for (int i = 0; i < 5; ++i) editor.tabs.InsertItem(i, "○×");
+  EXPECT_EQ(editor.tabs.GetCurSel(), 0);  // the first tab inserted is selected
+  editor.tabs.SetCurSel(2);
+  EXPECT_TRUE(editor.selections.empty());
+  EXPECT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, 4));
+  EXPECT_EQ(editor.selections, std::vector<int>{4});
+  EXPECT_EQ(editor.tabs.GetItemCount(), 5);
+}
+
+TEST_F(WindowTest, RaisingPutsAControlAboveTheTabControl) {
+  Editor editor;
+  ASSERT_TRUE(driver.Open(editor));
+  // The template stacks the first control on top, so the tab control covers
+  // everything after it until the program raises it.
+  EXPECT_FALSE(driver.IsOnTop(editor, IDC_QUESTION_LIST, IDC_KIND_TABS));
+  editor.GetDlgItem(IDC_QUESTION_LIST)->BringWindowToTop();
+  EXPECT_TRUE(driver.IsOnTop(editor, IDC_QUESTION_LIST, IDC_KIND_TABS));
+}
+
+TEST_F(WindowTest, WrapperThatOutlivesItsDialogIsDetached) {
+  CButton flag;
+  {
+    CDialog editor(IDD_QUESTION_MANAGER);
+    ASSERT_TRUE(driver.Open(editor));
+    CDataExchange dx(&editor);
+    DDX_Control(&dx, IDC_ASK_FLAG, flag);
+    flag.SetCheck(BST_CHECKED);
+    EXPECT_EQ(flag.GetCheck(), BST_CHECKED);
+  }
+  EXPECT_FALSE(flag.IsAttached());
+  flag.SetCheck(BST_CHECKED);  // ignored
+  EXPECT_EQ(flag.GetCheck(), BST_UNCHECKED);
+  std::string text = "x";
+  flag.GetWindowText(text);
+  EXPECT_EQ(text, "");
+}
+
+TEST_F(WindowTest, ShowHideEnableDisable) {
+  CDialog main(IDD_TAVREL_DIALOG);
+  ASSERT_TRUE(driver.Open(main));
+  CWnd* button = main.GetDlgItem(IDC_ANSWER0);
+  EXPECT_FALSE(button->IsWindowVisible());
+  EXPECT_FALSE(button->ShowWindow(SW_SHOW));
+  EXPECT_TRUE(button->IsWindowVisible());
+  EXPECT_FALSE(button->EnableWindow(FALSE));
+  EXPECT_FALSE(button->IsWindowEnabled());
+  EXPECT_TRUE(button->EnableWindow(TRUE));
+  EXPECT_EQ(main.GetDlgItem(4242), nullptr);
+}
+
+}  // namespace

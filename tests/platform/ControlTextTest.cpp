@@ -1,0 +1,137 @@
+// Texts are bytes: whatever the program sets comes back unchanged, valid CP932
+// or not; what a user types comes back as CP932 and never as another
+// character; GetWindowText copies at most n - 1 bytes.
+#include <cstring>
+#include <string>
+
+#include "platform/CComboBox.h"
+#include "platform/CDialog.h"
+#include "platform/CListCtrl.h"
+#include "platform/CTabCtrl.h"
+#include "res/ResourceIds.h"
+#include "tests/support/WindowTest.h"
+
+namespace {
+
+struct BytesCase {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+
+const BytesCase kBytes[] = {
+    {"valid_japanese", "問題\\#ソ表"},
+    {"unassigned_lead_byte", std::string("\x85\x40", 2)},
+    {"byte_0x80", std::string("a\x80z", 3)},
+    {"bytes_a0_fd_fe_ff", std::string("\xA0\xFD\xFE\xFF", 4)},
+    {"lone_lead_byte_at_the_end", std::string("ab\x82", 3)},
+    {"invalid_trail_byte", std::string("\x81\x7F", 2)},
+    {"half_width_katakana", std::string("\xB1\xB2", 2)},
+    {"line_breaks", "一行目\r\n二行目\r\n"},
+};
+
+class BytesRoundTrip : public WindowTest, public ::testing::WithParamInterface<BytesCase> {};
+
+TEST_P(BytesRoundTrip, ComeBackUnchangedFromEveryKindOfControl) {
+  const std::string& bytes = GetParam().bytes;
+  CDialog main(IDD_TAVREL_DIALOG);
+  CDialog editor(IDD_QUESTION_MANAGER);
+  ASSERT_TRUE(driver.Open(main));
+  ASSERT_TRUE(driver.Open(editor));
+  struct Target {
+    CDialog& dialog;
+    int id;
+  };
+  for (Target target : {Target{main, IDC_QUESTION_LABEL}, Target{main, IDC_ANSWER0}, Target{editor, IDC_FIELD0},
+                        Target{editor, IDC_QUESTION_FIELD}, Target{editor, IDC_ASK_FLAG}}) {
+    target.dialog.SetDlgItemText(target.id, bytes.c_str());
+    std::string back;
+    target.dialog.GetDlgItem(target.id)->GetWindowText(back);
+    EXPECT_EQ(back, bytes) << target.id;
+  }
+  main.SetWindowText(bytes.c_str());
+  EXPECT_EQ(driver.Caption(main), bytes);
+
+  CListCtrl list;
+  CComboBox genres;
+  CTabCtrl tabs;
+  CDataExchange dx(&editor);
+  DDX_Control(&dx, IDC_QUESTION_LIST, list);
+  DDX_Control(&dx, IDC_GENRE_BOX, genres);
+  DDX_Control(&dx, IDC_KIND_TABS, tabs);
+  list.InsertColumn(0, "c", LVCFMT_LEFT, 50);
+  list.InsertItem(0, bytes.c_str());
+  EXPECT_EQ(list.GetItemText(0, 0), bytes);
+  genres.AddString(bytes.c_str());
+  EXPECT_EQ(genres.GetEntryText(0), bytes);
+  tabs.InsertItem(0, bytes.c_str());
+  EXPECT_EQ(tabs.GetItemText(0), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BytesRoundTrip, ::testing::ValuesIn(kBytes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, GetWindowTextCopiesAtMostSizeMinusOneBytes) {
+  CDialog main(IDD_TAVREL_DIALOG);
+  ASSERT_TRUE(driver.Open(main));
+  CWnd* label = main.GetDlgItem(IDC_QUESTION_LABEL);
+  label->SetWindowText("問題abc");  // 7 bytes
+  char buffer[16];
+  std::memset(buffer, 'x', sizeof buffer);
+  EXPECT_EQ(label->GetWindowText(buffer, 16), 7);
+  EXPECT_STREQ(buffer, "問題abc");
+  EXPECT_EQ(label->GetWindowText(buffer, 4), 3);  // bytes, not characters: half of 題
+  EXPECT_EQ(std::string(buffer), std::string("問\x91", 3));
+  EXPECT_EQ(label->GetWindowText(buffer, 1), 0);
+  EXPECT_STREQ(buffer, "");
+  buffer[0] = 'k';
+  EXPECT_EQ(label->GetWindowText(buffer, 0), 0);
+  EXPECT_EQ(buffer[0], 'k');
+  EXPECT_EQ(label->GetWindowTextLength(), 7);
+}
+
+struct TypingCase {
+  const char* name;
+  int id;
+  const char* typed;  // UTF-8, one key press per character
+  int taken;
+  std::string bytes;  // CP932, what the field hands back
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+const TypingCase kTyping[] = {
+    {"ascii", IDC_FIELD0, "abc", 3, "abc"},
+    {"japanese", IDC_FIELD0, u8"問題です", 4, "問題です"},
+    {"no_cp932_form_refused", IDC_FIELD0, u8"森鷗外", 2, "森外"},
+    {"hangul_refused", IDC_FIELD0, u8"한a", 1, "a"},
+    {"outside_the_basic_plane_refused", IDC_FIELD0, u8"x\U0001F600", 1, "x"},
+    {"wave_dash_shown_as_cp932_holds_it", IDC_FIELD0, u8"\u301C", 1, "\x81\x60"},
+    {"lower_case_field", IDC_ORDER_ANSWER, "ABcD", 4, "abcd"},
+    {"multi_line_refuses_too", IDC_QUESTION_FIELD, u8"森鷗外", 2, "森外"},
+    {"multi_line_japanese", IDC_QUESTION_FIELD, u8"○×", 2, "○×"},
+};
+
+class Typing : public WindowTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(Typing, NeverHandsBackAChangedCharacter) {
+  const TypingCase& c = GetParam();
+  CDialog editor(IDD_QUESTION_MANAGER);
+  ASSERT_TRUE(driver.Open(editor));
+  EXPECT_EQ(driver.Type(editor, c.id, c.typed), c.taken);
+  EXPECT_EQ(driver.Text(editor, c.id), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, Typing, ::testing::ValuesIn(kTyping),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, TypingIntoAMultiLineFieldKeepsItsCrLf) {
+  CDialog editor(IDD_QUESTION_MANAGER);
+  ASSERT_TRUE(driver.Open(editor));
+  editor.SetDlgItemText(IDC_QUESTION_FIELD, "ab\r\ncd");
+  EXPECT_EQ(driver.Type(editor, IDC_QUESTION_FIELD, "x"), 1);  // the caret starts at the front
+  EXPECT_EQ(driver.Text(editor, IDC_QUESTION_FIELD), "xab\r\ncd");
+}
+
+}  // namespace
