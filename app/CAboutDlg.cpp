@@ -1,0 +1,24 @@
+#include "app/CAboutDlg.h"
+
+#include <string>
+
+#include "platform/CMenu.h"
+#include "platform/WinApi.h"
+#include "res/ResourceIds.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+void CAboutDlg::AddToSystemMenu(CDialog& window) {
+  std::string item;
+  CMenu* systemMenu = window.GetSystemMenu(FALSE);
+  if (!systemMenu || !LoadString(IDS_ABOUTBOX, item) || item.empty()) return;
+  systemMenu->AppendMenu(MF_SEPARATOR);
+  systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, item.c_str());
+}
+
+bool CAboutDlg::ShowFor(UINT systemCommand) {
+  if ((systemCommand & 0xFFF0) != IDM_ABOUTBOX) return false;
+  CAboutDlg about;
+  about.DoModal();
+  return true;
+}

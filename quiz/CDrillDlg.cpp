@@ -1,0 +1,221 @@
+#include "quiz/CDrillDlg.h"
+
+#include "app/CAboutDlg.h"
+#include "editor/CQuestionManager.h"
+#include "platform/CDataExchange.h"
+#include "platform/CWinApp.h"
+#include "platform/RuntimeRandom.h"
+#include "platform/SoundPlayer.h"
+#include "platform/WinApi.h"
+#include "res/ResourceIds.h"
+#include "settings/CConfig.h"
+#include "store/QuestionFileReader.h"
+#include "store/QuestionFileWriter.h"
+
+namespace {
+
+const char kQuestionFile[] = "kvz\\pc.kvz";
+const char kCorrectSound[] = "sound\\0.wav";
+const char kWrongSound[] = "sound\\1.wav";
+const char kNoQuestion[] = "出題できる問題がありません";
+const char kWriteFailed[] = "書き込みに失敗しました";
+constexpr int kQuestionFontHeight = 16;
+
+}  // namespace
+
+CDrillDlg::CDrillDlg(SettingsFile settingsFile)
+    : CDialog(IDD_TAVREL_DIALOG), settingsFile_(std::move(settingsFile)) {
+  if (CWinApp* app = AfxGetApp()) m_icon = app->LoadIcon(IDR_MAINFRAME);
+  MapCommand(IDC_NEXT_QUESTION, &CDrillDlg::OnNextQuestion);
+  for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
+  for (int k = 0; k < Quiz::kSmallButtons; ++k) MapCommand(IDC_SMALL0 + k, [this, k] { OnAnswerButton(k); });
+  MapCommand(ID_FILE_EXIT, &CDrillDlg::OnExit);
+  MapCommand(ID_EDIT_QUESTIONS, &CDrillDlg::OnEditQuestions);
+  MapCommand(ID_SETTINGS, &CDrillDlg::OnSettings);
+  MapTimer(&CDrillDlg::OnTimer);
+  MapClose(&CDrillDlg::OnClose);
+  MapSysCommand(&CDrillDlg::OnSysCommand);
+}
+
+void CDrillDlg::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  for (int k = 0; k < Quiz::kWideButtons; ++k) DDX_Control(dx, IDC_ANSWER0 + k, m_wideButtons[k]);
+  DDX_Control(dx, IDC_NEXT_QUESTION, m_nextButton);
+  DDX_Control(dx, IDC_GENRE_LABEL, m_genreLabel);
+  DDX_Control(dx, IDC_CLOCK_LABEL, m_clockLabel);
+  DDX_Control(dx, IDC_QUESTION_LABEL, m_textLabel);
+  for (int k = 0; k < Quiz::kSmallButtons; ++k) DDX_Control(dx, IDC_SMALL0 + k, m_smallButtons[k]);
+  DDX_Control(dx, IDC_INPUT_LABEL, m_inputLabel);
+  DDX_Control(dx, IDC_CORRECT_LABEL, m_answerLabel);
+}
+
+BOOL CDrillDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CAboutDlg::AddToSystemMenu(*this);
+  SetIcon(m_icon, TRUE);
+  SetIcon(m_icon, FALSE);
+  LoadSettings();
+  m_questionFont.CreateFontA(kQuestionFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH,
+                             "ＭＳ ゴシック");
+  m_charWidth = kQuestionFontHeight / 2;
+  for (CStatic* label : {&m_textLabel, &m_inputLabel, &m_answerLabel}) label->SetFont(&m_questionFont, TRUE);
+  RuntimeRandom::Seed(timeGetTime());
+  m_store.InitStore();
+  QuestionFileReader(m_store).LoadQuestionFile();
+  return TRUE;
+}
+
+void CDrillDlg::LoadSettings() { settingsFile_.Load(m_settings); }
+
+void CDrillDlg::SaveSettings() { settingsFile_.Save(m_settings); }
+
+void CDrillDlg::OnNextQuestion() {
+  KillTimer(kNextTimer);
+  m_quiz.RestoreOrderingAnswer();
+  HideAnswerButtons();
+  if (!m_store.HasAskable()) {
+    ShowNoQuestion();
+    return;
+  }
+  ShowLayout(m_quiz.Draw(m_store));
+  m_textLabel.SetWindowText("");
+  m_genreLabel.SetWindowText(m_store.GenreName(m_quiz.Current().genre).c_str());
+  m_inputLabel.SetWindowText("");
+  m_answerLabel.SetWindowText("");
+  m_startTime = timeGetTime();
+  m_readOut.Start(m_quiz.Current().text);
+  m_clock.Start();
+  SetTimer(kReadOutTimer, 1);
+  SetTimer(kClockTimer, 1);
+}
+
+// Texts first, then enabled, then shown.
+void CDrillDlg::ShowLayout(const Quiz::Layout& layout) {
+  CButton* buttons = layout.small ? m_smallButtons : m_wideButtons;
+  for (int k = 0; k < layout.count; ++k) buttons[k].SetWindowText(layout.texts[k].c_str());
+  if (!layout.small)
+    for (int k = 0; k < layout.count; ++k) buttons[k].EnableWindow(TRUE);
+  for (int k = 0; k < layout.count; ++k) buttons[k].ShowWindow(SW_SHOW);
+}
+
+void CDrillDlg::HideAnswerButtons() {
+  for (CButton& button : m_wideButtons) button.ShowWindow(SW_HIDE);
+  for (CButton& button : m_smallButtons) button.ShowWindow(SW_HIDE);
+}
+
+void CDrillDlg::ClearLabels() {
+  for (CStatic* label : {&m_genreLabel, &m_clockLabel, &m_textLabel, &m_inputLabel, &m_answerLabel})
+    label->SetWindowText("");
+}
+
+void CDrillDlg::EndQuestion() {
+  m_quiz.RestoreOrderingAnswer();
+  for (UINT_PTR timer : {kReadOutTimer, kClockTimer, kNextTimer}) KillTimer(timer);
+  HideAnswerButtons();
+  ClearLabels();
+  m_quiz.Forget();
+}
+
+// Nothing left to ask: the window says so instead of drawing.
+void CDrillDlg::ShowNoQuestion() {
+  EndQuestion();
+  m_textLabel.SetWindowText(kNoQuestion);
+}
+
+void CDrillDlg::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kReadOutTimer:
+      if (m_readOut.Advance(Elapsed(), m_settings.CharSpeed, LineWidth()))
+        m_textLabel.SetWindowText(m_readOut.Shown().c_str());
+      if (m_readOut.Finished()) KillTimer(kReadOutTimer);
+      break;
+    case kClockTimer: {
+      const std::string time = m_clock.Refresh(Elapsed());
+      if (!time.empty()) m_clockLabel.SetWindowText(time.c_str());
+      break;
+    }
+    case kNextTimer:
+      KillTimer(kNextTimer);
+      OnNextQuestion();
+      break;
+  }
+}
+
+uint32_t CDrillDlg::Elapsed() const { return timeGetTime() - m_startTime; }
+
+// Bytes of the question font that fit on a line of the question label, with
+// 10 pixels to spare.
+int CDrillDlg::LineWidth() const {
+  CRect rect;
+  m_textLabel.GetWindowRect(&rect);
+  return (rect.Width() - 10) / m_charWidth;
+}
+
+void CDrillDlg::OnAnswerButton(int index) {
+  const Quiz::Press press = m_quiz.PressButton(index);
+  if (press.inputChanged) m_inputLabel.SetWindowText(m_quiz.Input().c_str());
+  if (press.disableWide >= 0) m_wideButtons[press.disableWide].EnableWindow(FALSE);
+  if (!press.judged) return;
+  FinishQuestion();
+  if (press.correct)
+    AnswerCorrect();
+  else
+    AnswerWrong();
+}
+
+void CDrillDlg::FinishQuestion() {
+  const Quiz::Marks marks = m_quiz.MarkAnswer();
+  for (const auto& [button, enable] : marks.wide) m_wideButtons[button].EnableWindow(enable);
+  if (marks.showAnswer) m_answerLabel.SetWindowText(marks.answer.c_str());
+  RevealRemainingText();
+}
+
+void CDrillDlg::RevealRemainingText() {
+  m_readOut.RevealRemaining(LineWidth());
+  m_textLabel.SetWindowText(m_readOut.Shown().c_str());
+  KillTimer(kReadOutTimer);
+  KillTimer(kClockTimer);
+}
+
+void CDrillDlg::AnswerCorrect() {
+  PlayAnswerSound(kCorrectSound);
+  if (m_settings.Correct == 1) m_quiz.ClearAskFlag(m_store);
+  SetTimer(kNextTimer, m_settings.NextDelay);
+}
+
+void CDrillDlg::AnswerWrong() {
+  PlayAnswerSound(kWrongSound);
+  SetTimer(kNextTimer, m_settings.NextDelay);
+}
+
+void CDrillDlg::PlayAnswerSound(const char* path) {
+  if (m_settings.Sound == 1) PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC);
+}
+
+// The close box, Alt+F4 or the system menu's close item: the only end that
+// saves the questions.
+void CDrillDlg::OnClose() {
+  m_quiz.RestoreOrderingAnswer();
+  if (!QuestionFileWriter(m_store).WriteQuestionFile(kQuestionFile)) MessageBox(kWriteFailed);
+  CDialog::OnClose();
+}
+
+// "終了" ends the window without saving.
+void CDrillDlg::OnExit() { EndDialog(0); }
+
+// The editor changes and deletes records: no question may stay on show meanwhile.
+void CDrillDlg::OnEditQuestions() {
+  EndQuestion();
+  CQuestionManager editor(m_store);
+  editor.DoModal();
+}
+
+void CDrillDlg::OnSettings() {
+  CConfig settings(m_settings, [this] { SaveSettings(); });
+  settings.DoModal();
+}
+
+void CDrillDlg::OnSysCommand(UINT id, LPARAM param) {
+  if (!CAboutDlg::ShowFor(id)) CDialog::OnSysCommand(id, param);
+}

@@ -1,0 +1,48 @@
+#include "settings/CConfig.h"
+
+#include "platform/CDataExchange.h"
+#include "res/ResourceIds.h"
+
+namespace {
+
+constexpr int kMaxCharSpeed = 200;
+constexpr int kDelayStep = 100;  // ms of one track bar position
+constexpr int kMinDelayPosition = 1;
+constexpr int kMaxDelayPosition = 100;
+
+}  // namespace
+
+CConfig::CConfig(Settings& settings, std::function<void()> saveSettings)
+    : CDialog(IDD_CONFIG), settings_(settings), saveSettings_(std::move(saveSettings)) {}
+
+void CConfig::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_CHAR_SPEED, m_charSpeed);
+  DDX_Control(dx, IDC_NEXT_DELAY, m_nextDelay);
+  DDX_Control(dx, IDC_SOUND_FLAG, m_sound);
+  DDX_Control(dx, IDC_AUTO_SAVE, m_autoSave);
+  DDX_Control(dx, IDC_CORRECT_FLAG, m_correct);
+}
+
+BOOL CConfig::OnInitDialog() {
+  const BOOL result = CDialog::OnInitDialog();
+  m_charSpeed.SetRange(0, kMaxCharSpeed);
+  m_charSpeed.SetPos(settings_.CharSpeed);
+  m_nextDelay.SetRange(kMinDelayPosition, kMaxDelayPosition);
+  m_nextDelay.SetPos(settings_.NextDelay / kDelayStep);
+  m_correct.SetCheck(settings_.Correct);
+  m_sound.SetCheck(settings_.Sound);
+  m_autoSave.SetCheck(settings_.AutoSave);
+  return result;
+}
+
+// "変更": every setting takes what its control shows, and all are saved.
+void CConfig::OnOK() {
+  settings_.CharSpeed = m_charSpeed.GetPos();
+  settings_.NextDelay = m_nextDelay.GetPos() * kDelayStep;
+  settings_.Correct = m_correct.GetCheck();
+  settings_.Sound = m_sound.GetCheck();
+  settings_.AutoSave = m_autoSave.GetCheck();
+  saveSettings_();
+  CDialog::OnOK();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The settings dialog on template 137: the running settings on two track bars
+// and three check boxes. "変更" stores what they show into the settings and
+// has them saved; "キャンセル", Esc and the close box change nothing. Who owns
+// the settings and how they are saved is the caller's.
+#include <functional>
+
+#include "platform/CButton.h"
+#include "platform/CDialog.h"
+#include "platform/CSliderCtrl.h"
+#include "settings/Settings.h"
+
+class CConfig : public CDialog {
+ public:
+  CConfig(Settings& settings, std::function<void()> saveSettings);
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  Settings& settings_;
+  std::function<void()> saveSettings_;
+  CSliderCtrl m_charSpeed;
+  CSliderCtrl m_nextDelay;  // tenths of a second
+  CButton m_sound;
+  CButton m_autoSave;  // hidden: its value only passes through
+  CButton m_correct;
+};
