@@ -11,6 +11,8 @@ class AnswerClock {
   void Start() { m_shownCentiseconds = 0; }
   // The label's new text `elapsed` ms after the start, or "" when it stays.
   std::string Refresh(uint32_t elapsed);
+  // Milliseconds from `elapsed` until the hundredths next change (1 to 10).
+  static uint32_t UntilNextChange(uint32_t elapsed) { return 10 - elapsed % 10; }
 
  private:
   uint32_t m_shownCentiseconds = 0;

@@ -125,14 +125,21 @@ void CDrillDlg::ShowNoQuestion() {
 
 void CDrillDlg::OnTimer(UINT_PTR id) {
   switch (id) {
-    case kReadOutTimer:
-      if (m_readOut.Advance(Elapsed(), m_settings.CharSpeed, LineWidth()))
+    case kReadOutTimer: {
+      const uint32_t elapsed = Elapsed();
+      if (m_readOut.Advance(elapsed, m_settings.CharSpeed, LineWidth()))
         m_textLabel.SetWindowText(m_readOut.Shown().c_str());
-      if (m_readOut.Finished()) KillTimer(kReadOutTimer);
+      if (m_readOut.Finished())
+        KillTimer(kReadOutTimer);
+      else  // nothing is due before then: no need to wake every millisecond
+        SetTimer(kReadOutTimer, m_readOut.NextDue(m_settings.CharSpeed) - elapsed);
       break;
+    }
     case kClockTimer: {
-      const std::string time = m_clock.Refresh(Elapsed());
+      const uint32_t elapsed = Elapsed();
+      const std::string time = m_clock.Refresh(elapsed);
       if (!time.empty()) m_clockLabel.SetWindowText(time.c_str());
+      SetTimer(kClockTimer, AnswerClock::UntilNextChange(elapsed));
       break;
     }
     case kNextTimer:
@@ -214,6 +221,8 @@ void CDrillDlg::OnEditQuestions() {
 void CDrillDlg::OnSettings() {
   CConfig settings(m_settings, [this] { SaveSettings(); });
   settings.DoModal();
+  // A new pace counts from the next millisecond, not from the old pace's next step.
+  if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);
 }
 
 void CDrillDlg::OnSysCommand(UINT id, LPARAM param) {

@@ -20,11 +20,20 @@ void ReadOut::Start(const char* text) {
   shown_.clear();
 }
 
+// Milliseconds a byte: H = CharSpeed / 2, at least 1.
+uint32_t ReadOut::Pace(int charSpeed) { return charSpeed < 2 ? 1 : static_cast<uint32_t>(charSpeed / 2); }
+
 bool ReadOut::Advance(uint32_t elapsed, int charSpeed, int lineWidth) {
-  const uint32_t h = charSpeed < 2 ? 1 : static_cast<uint32_t>(charSpeed / 2);
+  const uint32_t h = Pace(charSpeed);
   const size_t shownBefore = shown_.size();
   while (!Finished() && elapsed / h > m_extraDelay / h + m_revealPos) TakeTimedStep(lineWidth);
   return shown_.size() != shownBefore;
+}
+
+// The step at m_revealPos is taken once elapsed / H > m_extraDelay / H + m_revealPos.
+uint32_t ReadOut::NextDue(int charSpeed) const {
+  const uint32_t h = Pace(charSpeed);
+  return (m_extraDelay / h + m_revealPos + 1) * h;
 }
 
 void ReadOut::RevealRemaining(int lineWidth) {

@@ -15,6 +15,9 @@ class ReadOut {
   // Takes every step due `elapsed` ms after the start; true when Shown() changed.
   // A CharSpeed below 2 counts as H = 1 ms.
   bool Advance(uint32_t elapsed, int charSpeed, int lineWidth);
+  // The elapsed time at which the next step comes due at this pace; only
+  // meaningful while the read-out is not Finished().
+  uint32_t NextDue(int charSpeed) const;
   // Shows the rest of the text at once. Pauses cost nothing here, and a "\#"
   // line counts its two markup bytes toward the width.
   void RevealRemaining(int lineWidth);
@@ -23,6 +26,7 @@ class ReadOut {
   const std::string& Shown() const { return shown_; }
 
  private:
+  static uint32_t Pace(int charSpeed);
   void TakeTimedStep(int lineWidth);
   void TakeInstantStep(int lineWidth);
   // Shows the character at m_revealPos; false for a lone last byte, which

@@ -59,6 +59,24 @@ TEST_P(TimedReadOut, ShowsEachPieceWhenItIsDue) {
   EXPECT_TRUE(readOut.Finished());
 }
 
+// Waking only when the next step is due shows the same text as waking every
+// millisecond, and no step comes due before NextDue.
+TEST_P(TimedReadOut, NextDueNamesTheNextStepsTime) {
+  const ReadOutCase& c = GetParam();
+  ReadOut everyMs, whenDue;
+  everyMs.Start(c.text.c_str());
+  whenDue.Start(c.text.c_str());
+  for (uint32_t elapsed = 0; !everyMs.Finished(); ++elapsed) everyMs.Advance(elapsed, c.charSpeed, c.width);
+  while (!whenDue.Finished()) {
+    const uint32_t due = whenDue.NextDue(c.charSpeed);
+    whenDue.Advance(due - 1, c.charSpeed, c.width);
+    ASSERT_EQ(whenDue.NextDue(c.charSpeed), due);  // nothing was taken early
+    whenDue.Advance(due, c.charSpeed, c.width);
+    ASSERT_TRUE(whenDue.Finished() || whenDue.NextDue(c.charSpeed) > due);
+  }
+  EXPECT_EQ(whenDue.Shown(), everyMs.Shown());
+}
+
 INSTANTIATE_TEST_SUITE_P(ReadOut, TimedReadOut, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,94 @@
+// Start-up to the first shown main window, with 100,000 questions in
+// kvz/pc.kvz and with an empty question file, side by side. Each start runs in
+// a fresh process (toolkit start-up included, on the offscreen platform), as a
+// real start does; on the offscreen platform unless QT_QPA_PLATFORM names
+// another (xcb under xvfb-run shows a real window). Goal: the full start
+// within 1.5 x the empty one.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ProgramPath.h"
+#include "platform/TestDriver.h"
+#include "quiz/CDrillDlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kQuestions = 100000;
+constexpr int kStarts = 11;
+
+// The sample set's five kinds, repeated: about 100 bytes a line.
+std::string QuestionFile() {
+  const char* const lines[] = {
+      "雑学,○×,富士山の高さは3776メートルである。正しいかどうか答えなさい。,○,1\r\n",
+      "学問,四択,日本で一番長い川はどれでしょう？次の中から選びなさい。,信濃川,利根川,石狩川,北上川,0,1\r\n",
+      "雑学,連想,赤い\\$\\$\\#丸い\\$\\$\\#甘い\\$\\$\\#木になる\\$\\$\\#,りんご,みかん,ぶどう,もも,0,1\r\n",
+      "学問,四文字言葉,一度に二つの利益を得ることを何という？,一石二鳥三日坊主百万,一石二鳥,1\r\n",
+      "学問,順番当て,古い時代から順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,bcda,1\r\n",
+  };
+  std::string file;
+  for (int i = 0; i < kQuestions; ++i) file += lines[i % 5];
+  return file;
+}
+
+// Milliseconds from a fresh process's start of the toolkit to the main window
+// shown, with the question file given, in `folder`.
+double StartInChild(const fs::path& folder) {
+  int fds[2];
+  if (::pipe(fds) != 0) std::abort();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stderr);  // the toolkit's notes about the offscreen platform
+    fs::current_path(folder);
+    const auto start = std::chrono::steady_clock::now();
+    TestDriver driver;  // starts the toolkit
+    CDrillDlg window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
+    if (!driver.Open(window)) std::abort();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (::write(fds[1], &ms, sizeof ms) != sizeof ms) std::abort();
+    ::_exit(0);
+  }
+  double ms = 0;
+  if (::read(fds[0], &ms, sizeof ms) != sizeof ms) std::abort();
+  ::waitpid(child, nullptr, 0);
+  ::close(fds[0]);
+  ::close(fds[1]);
+  return ms;
+}
+
+double MedianStart(const fs::path& folder) {
+  std::vector<double> starts;
+  for (int i = 0; i < kStarts; ++i) starts.push_back(StartInChild(folder));
+  std::sort(starts.begin(), starts.end());
+  return starts[starts.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // unless the caller names another
+  const fs::path base = fs::temp_directory_path() / ("tavrel-start-" + std::to_string(::getpid()));
+  for (const char* name : {"full", "empty"}) fs::create_directories(base / name / "kvz");
+  std::ofstream(base / "full" / "kvz" / "pc.kvz", std::ios::binary) << QuestionFile();
+  std::ofstream(base / "empty" / "kvz" / "pc.kvz", std::ios::binary);
+
+  const double empty = MedianStart(base / "empty");
+  const double full = MedianStart(base / "full");
+  std::printf("start-up to the shown main window, median of %d fresh processes:\n", kStarts);
+  std::printf("  empty question file:        %8.2f ms\n", empty);
+  std::printf("  100,000 questions (%4.1f MB): %8.2f ms\n", fs::file_size(base / "full" / "kvz" / "pc.kvz") / 1e6,
+              full);
+  std::printf("  ratio %.2f (goal <= 1.5) %s\n", full / empty, full / empty <= 1.5 ? "met" : "MISSED");
+  fs::remove_all(base);
+  return 0;
+}
