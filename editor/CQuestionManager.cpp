@@ -104,10 +104,12 @@ void CQuestionManager::ShowKindControls(int kind) {
   for (int id : kKindControls[kind]) GetDlgItem(id)->ShowWindow(SW_SHOW);
 }
 
+// The row refers to its record from the start, so that making it does not
+// fill the fields as a change of its data would.
 void CQuestionManager::AppendRow(QuestionRecord& record) {
-  const int row = m_list.InsertItem(m_list.GetItemCount(), store_.GenreName(record.genre).c_str());
+  const int row = m_list.InsertItem(m_list.GetItemCount(), store_.GenreName(record.genre).c_str(),
+                                    reinterpret_cast<DWORD_PTR>(&record));
   SetRowCells(row, record);
-  m_list.SetItemData(row, reinterpret_cast<DWORD_PTR>(&record));
 }
 
 void CQuestionManager::SetRowCells(int row, const QuestionRecord& record) {
@@ -121,7 +123,7 @@ void CQuestionManager::OnListItemChanged(Notification* notification, LRESULT* re
   *result = 0;
   if (notification->item < 0) return;
   auto* record = reinterpret_cast<QuestionRecord*>(m_list.GetItemData(notification->item));
-  if (!record) return;  // a row still being made
+  if (!record) return;  // a row that refers to no question
   EditorFields fields = ReadFields();
   QuestionForm::Fill(Kind(), *record, LineLength(), fields);
   ShowFields(fields);

@@ -18,6 +18,9 @@ class CListCtrl : public CWnd {
   int GetColumnCount() const;
   // A row with its first column's text; returns its index, or -1.
   int InsertItem(int index, const char* text);
+  // A row that refers to `data` from the start: no change notice is sent for
+  // it, as one would be for setting the data afterwards.
+  int InsertItem(int index, const char* text, DWORD_PTR data);
   BOOL SetItemText(int row, int column, const char* text);
   std::string GetItemText(int row, int column) const;
   BOOL SetItemData(int row, DWORD_PTR data);

@@ -56,7 +56,6 @@ QTreeWidget* MakeListView(const ControlTemplate& control, QWidget* client) {
   tree->setItemsExpandable(false);
   tree->setUniformRowHeights(true);
   tree->setHeaderLabels({});
-  tree->setProperty("columns", 0);
   tree->setSelectionMode((control.style & kSingleSel) ? QAbstractItemView::SingleSelection
                                                        : QAbstractItemView::ExtendedSelection);
   tree->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -1,9 +1,9 @@
 #pragma once
-// Where a list view row keeps what the program gave it: each cell's text as
-// the program's bytes, and the row's data pointer (in column 0).
+// Model roles of a list view: the row's data pointer (in column 0), and the
+// number of columns the program inserted (in the header item).
 #include <Qt>
 
 struct ListViewRoles {
-  static constexpr int kBytes = Qt::UserRole;
   static constexpr int kData = Qt::UserRole + 1;
+  static constexpr int kColumns = Qt::UserRole + 2;
 };

@@ -67,9 +67,63 @@ QString DecodePiecewise(std::string_view bytes) {
   return text;
 }
 
+// The character of every byte and every lead-trail pair, taken once from the
+// converter, so that the many short texts of a list decode without it. 0
+// marks a byte or pair with no single UTF-16 form (or none at all): such a
+// text takes the converter.
+class DecodeTable {
+ public:
+  DecodeTable() : pairs_(0x10000, 0) {
+    std::string utf8;
+    for (int byte = 0; byte < 0x100; ++byte) single_[byte] = Decode(std::string(1, static_cast<char>(byte)), utf8);
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+      if (IsLeadByte(static_cast<unsigned char>(lead)))
+        for (int trail = 0x40; trail <= 0xFC; ++trail)
+          pairs_[lead << 8 | trail] = Decode({static_cast<char>(lead), static_cast<char>(trail)}, utf8);
+  }
+
+  // False when some piece needs the converter.
+  bool Decode(std::string_view bytes, QString& text) const {
+    text = QString(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype length = 0;
+    for (size_t i = 0; i < bytes.size();) {
+      const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+      char16_t c = 0;
+      bool known = false;
+      if (IsLeadByte(byte) && i + 1 < bytes.size()) {
+        c = pairs_[byte << 8 | static_cast<unsigned char>(bytes[i + 1])];
+        known = c != 0;
+        i += 2;
+      } else {
+        c = single_[byte];
+        known = c != 0 || byte == 0;
+        i += 1;
+      }
+      if (!known) return false;
+      out[length++] = QChar(c);
+    }
+    text.truncate(length);
+    return true;
+  }
+
+ private:
+  static char16_t Decode(const std::string& bytes, std::string& utf8) {
+    if (!Decoder().Convert(bytes.data(), bytes.size(), utf8)) return 0;
+    const QString decoded = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return decoded.size() == 1 ? decoded.at(0).unicode() : 0;
+  }
+
+  char16_t single_[0x100] = {};
+  std::vector<char16_t> pairs_;
+};
+
 }  // namespace
 
 QString TextCodec::ToDisplay(std::string_view bytes) {
+  static const DecodeTable table;
+  QString text;
+  if (table.Decode(bytes, text)) return text;
   std::string utf8;
   if (Decoder().Convert(bytes.data(), bytes.size(), utf8))
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

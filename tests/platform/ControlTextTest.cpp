@@ -134,4 +134,37 @@ TEST_F(WindowTest, TypingIntoAMultiLineFieldKeepsItsCrLf) {
   EXPECT_EQ(driver.Text(editor, IDC_QUESTION_FIELD), "xab\r\ncd");
 }
 
+// Once the user types, the field hands back what it shows: each program byte
+// sequence is shown as its characters, and what starts no character as a
+// mark that has no CP932 form and so is dropped.
+struct ShownCase {
+  const char* name;
+  std::string set;
+  std::string afterTyping;  // "x" typed at the end, where the caret starts
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+const ShownCase kShown[] = {
+    {"two_byte_characters", "\x82\xA0\x88\x9F\x81\x40", "\x82\xA0\x88\x9F\x81\x40x"},
+    {"trail_byte_5c", "\x94\x5C\\", "\x94\x5C\\x"},
+    {"half_width_katakana", "\xA1\xDF", "\xA1\xDFx"},
+    {"lone_lead_byte_at_the_end", "a\x82", "ax"},
+    {"lead_byte_before_a_non_trail", "\x82 z", " zx"},
+    {"bytes_that_start_nothing", "a\x80\xA0\xFD", "ax"},
+};
+
+class ShownText : public WindowTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownText, IsWhatTheFieldHandsBackOnceTyped) {
+  CDialog editor(IDD_QUESTION_MANAGER);
+  ASSERT_TRUE(driver.Open(editor));
+  editor.SetDlgItemText(IDC_FIELD0, GetParam().set.c_str());
+  ASSERT_EQ(driver.Type(editor, IDC_FIELD0, "x"), 1);
+  EXPECT_EQ(driver.Text(editor, IDC_FIELD0), GetParam().afterTyping);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, ShownText, ::testing::ValuesIn(kShown),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -93,6 +93,9 @@ TEST_F(ListViewTest, EverySelectionChangeAndDataChangeIsNotified) {
   driver.SelectRows(window, IDC_QUESTION_LIST, {2, 3});
   window.list.SetItemData(0, 7);
   EXPECT_EQ(window.changed, (std::vector<int>{1, 1, 2, 3, 0}));  // 1 selected, 1 left, 2 and 3, data of 0
+  EXPECT_EQ(window.list.InsertItem(4, "末尾", 9), 4);  // a row made with its data is no change
+  EXPECT_EQ(window.list.GetItemData(4), 9u);
+  EXPECT_EQ(window.changed.size(), 5u);
 }
 
 TEST_F(ListViewTest, ClicksNameTheirRow) {
@@ -109,6 +112,37 @@ TEST_F(ListViewTest, ClicksNameTheirRow) {
 TEST_F(ListViewTest, RightClickBelowTheRowsNamesNone) {
   ASSERT_TRUE(driver.RightClickRow(window, IDC_QUESTION_LIST, -1, CPoint{10, 10}));
   EXPECT_EQ(window.rightClicks, std::vector<int>{-1});
+}
+
+// Rows appended while the list is hidden are rows like any other: counted,
+// read, changed, deleted, and selectable once the list shows again.
+TEST_F(ListViewTest, RowsAppendedToAHiddenListBehaveAsRows) {
+  window.list.ShowWindow(SW_HIDE);
+  window.list.DeleteAllItems();
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(window.list.InsertItem(row, "芸能", 200 + row), row);
+  window.list.SetItemText(1, 1, "二行目");
+  EXPECT_EQ(window.list.GetItemCount(), 3);
+  EXPECT_EQ(window.list.GetItemText(1, 1), "二行目");
+  EXPECT_EQ(window.list.GetItemData(2), 202u);
+  EXPECT_TRUE(window.changed.empty());
+  window.list.SetItemData(0, 7);
+  EXPECT_EQ(window.changed, std::vector<int>{0});
+  window.list.InsertItem(3, "末尾", 203);
+  EXPECT_EQ(window.list.InsertItem(0, "先頭", 199), 0);  // not at the end: in place at once
+  EXPECT_EQ(window.list.GetItemData(4), 203u);
+  window.list.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(driver.SelectRows(window, IDC_QUESTION_LIST, {4}));
+  EXPECT_EQ(Selected(), std::vector<int>{4});
+  EXPECT_EQ(window.list.GetItemText(4, 0), "末尾");
+
+  window.list.ShowWindow(SW_HIDE);
+  window.list.InsertItem(5, "消える", 0);
+  window.list.DeleteAllItems();
+  EXPECT_EQ(window.list.GetItemCount(), 0);
+  window.list.InsertItem(0, "残る", 300);
+  window.list.ShowWindow(SW_SHOW);
+  EXPECT_EQ(window.list.GetItemCount(), 1);
+  EXPECT_EQ(window.list.GetItemData(0), 300u);
 }
 
 }  // namespace
