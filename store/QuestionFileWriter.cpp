@@ -66,6 +66,12 @@ bool QuestionFileWriter::WriteLines(std::FILE* file) {
   block.reserve(kBlockSize * 2);
   for (int type = 0; type < kQuestionTypeCount; ++type) {
     for (const QuestionRecord* record = store_.Head(type); record; record = record->next) {
+      // The record after next, and the texts that usually follow it in memory,
+      // start loading while these lines are built: walking the list is
+      // otherwise one wait for memory per record.
+      if (record->next && record->next->next)
+        for (int line = 0; line < 4; ++line)
+          __builtin_prefetch(reinterpret_cast<const char*>(record->next->next) + 64 * line);
       AppendLine(block, store_, *record);
       if (block.size() >= kBlockSize) {
         if (!files_.Write(file, block.data(), block.size())) return false;
