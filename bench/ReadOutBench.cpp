@@ -1,7 +1,7 @@
 // The read-out of a long question in the real event loop, as the main window
 // runs it: timer 0 steps the read-out, sets the question label and is set
-// again for the next step's due time; timer 1 refreshes the clock label and is
-// set again for the next hundredth. For each step that reveals text, its
+// again for a millisecond before the next step's due time; timer 1 refreshes
+// the clock label and is set again for the next hundredth. For each step that reveals text, its
 // lateness is the time it was shown minus the time it was due (the elapsed
 // time at which ReadOut takes it, found by stepping a copy millisecond by
 // millisecond). Prints lateness p50, p99 and max and the CPU share of one core
@@ -77,7 +77,11 @@ class ReadOutWindow : public CDialog {
     readOut_.Start(text_.c_str());
     clock_.Start();
     startCpu_ = CpuSeconds();
-    startMs_ = timeGetTime();
+    // Start on a fresh tick of the millisecond clock, so that due times in its
+    // milliseconds line up with the steady clock that times the steps.
+    const uint32_t previous = timeGetTime();
+    while ((startMs_ = timeGetTime()) == previous) {
+    }
     start_ = Clock::now();
     SetTimer(0, 1);
     SetTimer(1, 1);
@@ -100,7 +104,7 @@ class ReadOutWindow : public CDialog {
         lateness_.push_back(shownMs - it->second);
     }
     if (!readOut_.Finished()) {
-      SetTimer(0, readOut_.NextDue(kCharSpeed) - elapsed);
+      SetTimer(0, std::max<uint32_t>(1, readOut_.NextDue(kCharSpeed) - elapsed - 1));
       return;
     }
     wall_ = std::chrono::duration<double>(Clock::now() - start_).count();

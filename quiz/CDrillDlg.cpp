@@ -1,5 +1,7 @@
 #include "quiz/CDrillDlg.h"
 
+#include <algorithm>
+
 #include "app/CAboutDlg.h"
 #include "editor/CQuestionManager.h"
 #include "platform/CDataExchange.h"
@@ -131,8 +133,8 @@ void CDrillDlg::OnTimer(UINT_PTR id) {
         m_textLabel.SetWindowText(m_readOut.Shown().c_str());
       if (m_readOut.Finished())
         KillTimer(kReadOutTimer);
-      else  // nothing is due before then: no need to wake every millisecond
-        SetTimer(kReadOutTimer, m_readOut.NextDue(m_settings.CharSpeed) - elapsed);
+      else  // nothing is due before then; a millisecond early makes up for the clock's truncation
+        SetTimer(kReadOutTimer, std::max<uint32_t>(1, m_readOut.NextDue(m_settings.CharSpeed) - elapsed - 1));
       break;
     }
     case kClockTimer: {
