@@ -6,7 +6,6 @@
 // bare 1 ms sleep loop without any toolkit: the floor that this machine's
 // kernel sets for 1000 wake-ups a second. Runs on the offscreen platform
 // unless QT_QPA_PLATFORM says otherwise.
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/ProcessCpu.h"
 #include "platform/CDialog.h"
 #include "platform/CWinApp.h"
 #include "res/ResourceIds.h"
@@ -26,20 +26,13 @@ constexpr UINT kPeriodMs = 1;
 constexpr UINT kRunMs = 5000;
 constexpr UINT_PTR kEndTimer = 2;
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // Percent of one core that sleeping 1 ms at a time costs for `ms` milliseconds.
 double BareSleepLoopCpu(UINT ms) {
-  const double cpu = CpuSeconds();
+  const double cpu = ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   const timespec period{0, 1000000};
   while (Clock::now() - start < std::chrono::milliseconds(ms)) clock_nanosleep(CLOCK_MONOTONIC, 0, &period, nullptr);
-  return (CpuSeconds() - cpu) / std::chrono::duration<double>(Clock::now() - start).count() * 100.0;
+  return (ProcessCpuSeconds() - cpu) / std::chrono::duration<double>(Clock::now() - start).count() * 100.0;
 }
 
 class TimedWindow : public CDialog {
@@ -49,7 +42,7 @@ class TimedWindow : public CDialog {
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     ticks.reserve(kRunMs * 2);
-    startCpu = CpuSeconds();
+    startCpu = ProcessCpuSeconds();
     start = Clock::now();
     for (int id = 0; id < timers_; ++id) SetTimer(static_cast<UINT_PTR>(id), kPeriodMs);
     SetTimer(kEndTimer, kRunMs);
@@ -60,7 +53,7 @@ class TimedWindow : public CDialog {
     if (id == 0) return ticks.push_back(Clock::now());
     if (id != kEndTimer) return void(++otherTicks);
     end = Clock::now();
-    endCpu = CpuSeconds();
+    endCpu = ProcessCpuSeconds();
     EndDialog(IDOK);
   }
 

@@ -7,7 +7,6 @@
 // millisecond). Prints lateness p50, p99 and max and the CPU share of one core
 // while revealing. Goals: p99 <= 2 ms, CPU <= 3 %. Runs on the offscreen
 // platform unless QT_QPA_PLATFORM names another.
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ProcessCpu.h"
 #include "platform/CDialog.h"
 #include "platform/CFont.h"
 #include "platform/CStatic.h"
@@ -37,13 +37,6 @@ std::string LongText() {
   for (int i = 0; i < 12; ++i)
     text += "日本で一番高い山は富士山ですが、二番目に高い山はどれ？ABCdef123\\#";
   return text + "\\$最後に一息置いてから答えなさい。";
-}
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The elapsed milliseconds at which the shown text reaches each length.
@@ -76,7 +69,7 @@ class ReadOutWindow : public CDialog {
     due_ = DueTimes(text_, lineWidth_);
     readOut_.Start(text_.c_str());
     clock_.Start();
-    startCpu_ = CpuSeconds();
+    startCpu_ = ProcessCpuSeconds();
     // Start on a fresh tick of the millisecond clock, so that due times in its
     // milliseconds line up with the steady clock that times the steps.
     const uint32_t previous = timeGetTime();
@@ -108,7 +101,7 @@ class ReadOutWindow : public CDialog {
       return;
     }
     wall_ = std::chrono::duration<double>(Clock::now() - start_).count();
-    cpu_ = CpuSeconds() - startCpu_;
+    cpu_ = ProcessCpuSeconds() - startCpu_;
     EndDialog(IDOK);
   }
 
