@@ -23,7 +23,7 @@ class CDrillDlg : public CDialog {
   explicit CDrillDlg(SettingsFile settingsFile = SettingsFile());
 
   QuestionStore& Store() { return m_store; }
-  Settings& GetSettings() { return m_settings; }
+  const Settings& GetSettings() const { return m_settings; }
   void LoadSettings();
   void SaveSettings();
   // Ends the question on show, as before the editor opens: its Ordering answer

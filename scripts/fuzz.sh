@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Fuzzes the question-file parser, reader and writer with AFL++ for the given
-# number of seconds (default 600), in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Prints AFL++'s totals at the end; crashes and hangs
-# are kept in build-fuzz/out/default/{crashes,hangs}.
+# number of seconds (default 600). The build has AddressSanitizer and
+# UndefinedBehaviorSanitizer ("asan", the default), or UndefinedBehaviorSanitizer
+# alone ("ubsan"), which keeps the block pool that AddressSanitizer builds leave
+# out. Prints AFL++'s totals at the end; crashes and hangs are kept in
+# build-fuzz-<mode>/out/default/{crashes,hangs}.
+#
+#   scripts/fuzz.sh [seconds] [asan|ubsan]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
+mode=${2:-asan}
 "$root/scripts/install-deps.sh"
-build="$root/build-fuzz"
-CXX=afl-g++ AFL_QUIET=1 cmake -S "$root" -B "$build" -DTAVREL_SANITIZE=ON >/dev/null
+build="$root/build-fuzz-$mode"
+case "$mode" in
+  asan) flags=(-DTAVREL_SANITIZE=ON) ;;
+  ubsan) flags=("-DCMAKE_CXX_FLAGS=-fsanitize=undefined -fno-sanitize-recover=all"
+                "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined") ;;
+  *) echo "unknown mode: $mode" >&2; exit 2 ;;
+esac
+CXX=afl-g++ AFL_QUIET=1 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
 AFL_QUIET=1 cmake --build "$build" -j "$(nproc)" --target question_file_fuzzer
 rm -rf "$build/out"
 TMPDIR=/dev/shm AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
