@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 #include "platform/CDialog.h"
@@ -115,7 +117,9 @@ void TimerQueue::Reschedule() {
   (void)connected;
   const uint64_t now = NowMicros();
   const uint64_t wait = earliest->due > now ? earliest->due - now : 0;
-  const int needed = static_cast<int>((wait + kMicrosPerMs - 1) / kMicrosPerMs);
+  // A period past the toolkit's int milliseconds (NextDelay -1 is 4,294,967,295 ms)
+  // waits as long as it can, as the system's own timers do.
+  const int needed = static_cast<int>(std::min<uint64_t>((wait + kMicrosPerMs - 1) / kMicrosPerMs, INT32_MAX));
   // A repeating wake-up that already comes at the right time is left running:
   // re-arming the toolkit timer on every 1 ms expiry costs more than the expiry.
   QTimer& wakeUp = WakeUp();
