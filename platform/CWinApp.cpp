@@ -31,6 +31,7 @@ int CWinApp::Run(int argc, char** argv) {
 }
 
 std::string CWinApp::AppTitle() {
+  if (const char* title = Resources::String(AFX_IDS_APP_TITLE)) return title;
   if (!QCoreApplication::instance()) return std::string();
   std::string title;
   TextCodec::FromDisplay(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), title);

@@ -23,8 +23,9 @@ class CWinApp {
   // Starts the toolkit on the command line and runs the one application
   // object's InitInstance; returns the process's exit code.
   static int Run(int argc, char** argv);
-  // The executable's file name without its extension, CP932: the caption of
-  // message boxes that have none of their own.
+  // The application's title, CP932: the caption of message boxes that have
+  // none of their own. String AFX_IDS_APP_TITLE when the resources hold it, else
+  // the executable's file name without its extension.
   static std::string AppTitle();
 
   CWnd* m_pMainWnd = nullptr;

@@ -19,6 +19,9 @@ constexpr BOOL FALSE = 0;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
+// The string resource that names the application, when the program has one.
+constexpr int AFX_IDS_APP_TITLE = 0xE000;
+
 // ShowWindow
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;

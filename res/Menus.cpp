@@ -1,3 +1,4 @@
+#include "platform/WinTypes.h"
 #include "res/ResourceIds.h"
 #include "res/Resources.h"
 
@@ -16,6 +17,7 @@ const std::vector<MenuTemplate>& Resources::Menus() {
 const std::vector<StringTemplate>& Resources::Strings() {
   static const std::vector<StringTemplate> strings = {
       {IDS_ABOUTBOX, "バージョン情報 TAVREL(&A)..."},
+      {AFX_IDS_APP_TITLE, "TAVREL"},
   };
   return strings;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's resources: dialog templates 100, 102, 129 and 137, menus 131,
-// 134 and 142, string 101 and icon 128, looked up by number. Pure data; the
+// 134 and 142, strings 101 and 57344 (the title) and icon 128, looked up by number. Pure data; the
 // platform layer turns them into windows.
 #include <vector>
 

@@ -197,14 +197,14 @@ TEST_F(WindowTest, MessageBoxesShowTextAndCaption) {
   RoutedWindow window;
   ASSERT_TRUE(driver.Open(window));
   EXPECT_EQ(window.MessageBox("読み込みに失敗しました", ""), IDOK);
-  EXPECT_EQ(window.MessageBox("問題が長すぎます"), IDOK);  // no caption: the application's title
+  EXPECT_EQ(window.MessageBox("問題が長すぎます"), IDOK);  // no caption: the application's title, not the file's name
   EXPECT_EQ(AfxMessageBox("答えが長すぎます"), IDOK);
   ASSERT_EQ(driver.MessageBoxes().size(), 3u);
   EXPECT_EQ(driver.MessageBoxes()[0].text, "読み込みに失敗しました");
   EXPECT_EQ(driver.MessageBoxes()[0].caption, "");
-  EXPECT_EQ(driver.MessageBoxes()[1].caption, "platform_tests");
+  EXPECT_EQ(driver.MessageBoxes()[1].caption, "TAVREL");
   EXPECT_EQ(driver.MessageBoxes()[2].text, "答えが長すぎます");
-  EXPECT_EQ(driver.MessageBoxes()[2].caption, "platform_tests");
+  EXPECT_EQ(driver.MessageBoxes()[2].caption, "TAVREL");
 }
 
 TEST_F(WindowTest, DisabledWindowTakesNoInput) {
