@@ -10,6 +10,10 @@ constexpr int kDelayStep = 100;  // ms of one track bar position
 constexpr int kMinDelayPosition = 1;
 constexpr int kMaxDelayPosition = 100;
 
+// A flag is on only when it is 1; a hand-edited 2 or -1 acts as off, so the
+// box shows it off, and "変更" stores the 0 that it means.
+int CheckOf(int flag) { return flag == 1 ? BST_CHECKED : BST_UNCHECKED; }
+
 }  // namespace
 
 CConfig::CConfig(Settings& settings, std::function<void()> saveSettings)
@@ -30,9 +34,9 @@ BOOL CConfig::OnInitDialog() {
   m_charSpeed.SetPos(settings_.CharSpeed);
   m_nextDelay.SetRange(kMinDelayPosition, kMaxDelayPosition);
   m_nextDelay.SetPos(settings_.NextDelay / kDelayStep);
-  m_correct.SetCheck(settings_.Correct);
-  m_sound.SetCheck(settings_.Sound);
-  m_autoSave.SetCheck(settings_.AutoSave);
+  m_correct.SetCheck(CheckOf(settings_.Correct));
+  m_sound.SetCheck(CheckOf(settings_.Sound));
+  m_autoSave.SetCheck(CheckOf(settings_.AutoSave));
   return result;
 }
 

@@ -93,7 +93,9 @@ const StoredCase kStored[] = {
     {"speed_250_clamps_to_200", {250, 3000, 1, 1, 1}, {200, 30, 1, 1, 1}, {200, 3000, 1, 1, 1}},
     {"speed_negative_clamps_to_0", {-5, 3000, 1, 1, 1}, {0, 30, 1, 1, 1}, {0, 3000, 1, 1, 1}},
     {"flags_off", {100, 3000, 0, 0, 0}, {100, 30, 0, 0, 0}, {100, 3000, 0, 0, 0}},
-    {"flags_2_store_1", {100, 3000, 2, 2, 2}, {100, 30, 1, 1, 1}, {100, 3000, 1, 1, 1}},
+    // A flag counts as on only when it is 1: the box shows what the program does.
+    {"flags_2_show_off", {100, 3000, 2, 2, 2}, {100, 30, 0, 0, 0}, {100, 3000, 0, 0, 0}},
+    {"flags_minus_1_show_off", {100, 3000, -1, -1, -1}, {100, 30, 0, 0, 0}, {100, 3000, 0, 0, 0}},
 };
 
 class StoredValues : public CConfigTest, public ::testing::WithParamInterface<StoredCase> {};
