@@ -31,6 +31,7 @@ void Quiz::Forget() {
   assert(m_savedOrderingAnswer.empty());
   m_question = Question();
   m_storedRecord = nullptr;
+  missed_ = false;
 }
 
 const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
@@ -45,6 +46,7 @@ const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
   m_question.askFlag = record->askFlag;
   m_inputLength = 0;
   m_answerInput.clear();
+  missed_ = false;
 
   layout_ = Layout();
   switch (m_question.type) {
@@ -130,6 +132,7 @@ Quiz::Press Quiz::PressButton(int index) {
       press.correct = IsAnswer(m_answerInput.c_str());
     }
   }
+  if (press.judged && !press.correct) missed_ = true;
   return press;
 }
 
@@ -154,7 +157,7 @@ Quiz::Marks Quiz::MarkAnswer() const {
 }
 
 void Quiz::ClearAskFlag(QuestionStore& store) {
-  if (!m_storedRecord || !m_storedRecord->askFlag) return;
+  if (!m_storedRecord || !m_storedRecord->askFlag || missed_) return;
   m_storedRecord->askFlag = 0;
   store.LowerAskableCount(m_storedRecord->type);
 }

@@ -64,7 +64,9 @@ class Quiz {
   const Layout& Draw(QuestionStore& store);
   Press PressButton(int index);
   Marks MarkAnswer() const;
-  // Clears the drawn record's ask flag and keeps its kind's count in step.
+  // Clears the drawn record's ask flag and keeps its kind's count in step,
+  // unless this question was once judged wrong: a right press after a wrong
+  // one still plays as right, but a missed question stays in the pool.
   void ClearAskFlag(QuestionStore& store);
 
   const Question& Current() const { return m_question; }
@@ -85,6 +87,7 @@ class Quiz {
   std::string m_answerInput;
   std::string m_savedOrderingAnswer;  // empty when nothing is rearranged
   int m_inputLength = 0;
+  bool missed_ = false;  // judged wrong since the draw
   int order_[kSmallButtons] = {};
   Layout layout_;
   std::string wideTexts_[kWideButtons];  // as the wide buttons show them, old texts included

@@ -281,6 +281,30 @@ TEST_F(MainWindowTest, PressingTheRightAnswerAgainJudgesAgain) {
   EXPECT_TRUE(driver.TimerRunning(*window, 2));  // a full delay after the last press
 }
 
+// After a wrong answer the right button stays enabled, and pressing it plays
+// the right sound and restarts the advance; but the question was missed, so
+// its flag and its kind's count stay until the next question.
+TEST_F(MainWindowTest, AMissedQuestionStaysMissedWhenTheRightButtonIsPressed) {
+  Start(kAllKinds, "NextDelay=3000\r\nSound=1\r\nCorrect=1\r\n");
+  for (int kind : {TrueFalse, FourChoice, Association}) {
+    Draw(kind);
+    const auto played = sounds.Paths().size();
+    Answer(kind, false);
+    driver.Advance(2000);
+    Answer(kind, true);
+    EXPECT_EQ(std::vector<std::string>(sounds.Paths().begin() + played, sounds.Paths().end()),
+              (std::vector<std::string>{"sound\\1.wav", "sound\\0.wav"}))
+        << kind;
+    EXPECT_EQ(window->Store().Head(kind)->askFlag, 1) << kind;
+    EXPECT_EQ(window->Store().AskableCount(kind), 1) << kind;
+    driver.Advance(2999);
+    EXPECT_TRUE(driver.TimerRunning(*window, 2)) << kind;
+  }
+  Draw(TrueFalse);  // the next question of the same record counts again
+  Answer(TrueFalse, true);
+  EXPECT_EQ(window->Store().Head(TrueFalse)->askFlag, 0);
+}
+
 TEST_F(MainWindowTest, PressesBeforeTheFirstQuestionDoNothing) {
   Start(kAllKinds);
   window->SendCommand(IDC_ANSWER0);
