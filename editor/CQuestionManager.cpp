@@ -73,8 +73,7 @@ BOOL CQuestionManager::OnInitDialog() {
   // The tab control covers the window: every other control goes above it.
   m_list.BringWindowToTop();
   m_questionField.BringWindowToTop();
-  for (int genre = 0; genre < QuestionStore::kBuiltInGenres; ++genre)
-    m_genreBox.AddString(store_.GenreName(genre).c_str());
+  AddNewGenres();
   m_genreBox.BringWindowToTop();
   for (int id = IDC_FIELD0; id <= IDC_ORDER_ANSWER; ++id) GetDlgItem(id)->BringWindowToTop();
   for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id) GetDlgItem(id)->BringWindowToTop();
@@ -124,9 +123,18 @@ void CQuestionManager::OnListItemChanged(Notification* notification, LRESULT* re
   if (notification->item < 0) return;
   auto* record = reinterpret_cast<QuestionRecord*>(m_list.GetItemData(notification->item));
   if (!record) return;  // a row that refers to no question
+  AddNewGenres();  // a merged file may have brought some
   EditorFields fields = ReadFields();
   QuestionForm::Fill(Kind(), *record, LineLength(), fields);
   ShowFields(fields);
+}
+
+// The box's entries are the store's genres in number order: the five built
+// in, then the extra ones that files brought, so that a question's genre
+// is the position of its entry and an unchanged update keeps it.
+void CQuestionManager::AddNewGenres() {
+  for (int genre = m_genreBox.GetCount(); genre < store_.GenreNameCount(); ++genre)
+    m_genreBox.AddString(store_.GenreName(genre).c_str());
 }
 
 void CQuestionManager::OnListClick(Notification*, LRESULT* result) { *result = 0; }

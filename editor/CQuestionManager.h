@@ -40,6 +40,7 @@ class CQuestionManager : public CDialog {
 
   int Kind() const { return m_tabs.GetCurSel(); }
   void ShowKindControls(int kind);
+  void AddNewGenres();
   void AppendRow(QuestionRecord& record);
   void SetRowCells(int row, const QuestionRecord& record);
   void DeleteSelectedRows();

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "store/QuestionStore.h"
+#include "store/QuestionType.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ bool JoinsACommaIntoTheLine(int kind, const EditorFields& f) {
 }  // namespace
 
 void QuestionForm::Fill(int kind, const QuestionRecord& record, int lineLength, EditorFields& fields) {
-  fields.genre = record.genre < QuestionStore::kBuiltInGenres ? record.genre : -1;
+  fields.genre = record.genre;
   if (kind != Association) fields.question = WrapQuestion(TextOf(record.text), lineLength);
   switch (kind) {
     case TrueFalse:

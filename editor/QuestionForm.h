@@ -12,6 +12,8 @@ class QuestionForm {
  public:
   // Sets the fields that a question of `kind` shows from `record`; the others
   // keep what they hold. `lineLength` is the question field's line in bytes.
+  // The genre is the record's own, an extra one included: the genre box lists
+  // every genre of the store at its number.
   static void Fill(int kind, const QuestionRecord& record, int lineLength, EditorFields& fields);
 
   // The message that refuses the fields for a question of `kind`, or nullptr

@@ -178,8 +178,8 @@ const FillCase kFills[] = {
      {"一石二鳥三日坊主百万", "一石二鳥", "", ""}, {}, "", {0, 0, 0, 0}, 3, 1},
     {"ordering", "雑学,順番当て,並べよ,甲,乙,丙,丁,dbca,1", Ordering, "並べよ", {"甲", "乙", "丙", "丁"}, {}, "dbca",
      {0, 0, 0, 0}, 3, 1},
-    {"extra_genre_leaves_no_selection", "謎の分野,○×,問,○,1", TrueFalse, "問", {"○", "×", "", ""}, {}, "",
-     {1, 0, 0, 0}, -1, 1},
+    {"extra_genre_picks_its_own_entry", "謎の分野,○×,問,○,1", TrueFalse, "問", {"○", "×", "", ""}, {}, "",
+     {1, 0, 0, 0}, 5, 1},
 };
 
 class FillFromRow : public EditorTest, public ::testing::WithParamInterface<FillCase> {};

@@ -191,15 +191,30 @@ TEST_F(EditorTest, UpdateWithNoRowSelectedDoesNothing) {
   EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
-// An extra-genre question shows no genre picked, and "更新" stores genre 0.
-TEST_F(EditorTest, UpdateOfAnExtraGenreQuestionStoresGenre0) {
+// The genre box offers the extra genres that the store knows after the five,
+// so that an unchanged "更新" keeps a question's extra genre; also one that a
+// merged file brought in while the editor was open.
+TEST_F(EditorTest, UnchangedUpdateKeepsAnExtraGenre) {
   Load();
+  folder.Write("more.kvz", "新しい分野,○×,四つ目の問題,×,1\r\n");
   Open();
-  ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
-  ASSERT_EQ(genres.GetCurSel(), -1);
-  ASSERT_TRUE(driver.Click(editor, IDC_UPDATE));
-  EXPECT_EQ(Row(0), "アニメ＆ゲーム|三つ目の問題|○|する");
-  EXPECT_EQ(store.Head(TrueFalse)->genre, 0);
+  driver.ChooseFile(folder.ProgramPathOf("more.kvz"));
+  ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
+  ShowKind(FourChoice);
+  ShowKind(TrueFalse);  // the merged question leads the list now
+  const std::string before = Dump();
+  for (int row : {1, 0}) {
+    const std::string cells = Row(row);
+    ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, row));
+    ASSERT_EQ(genres.GetCurSel(), RecordOf(row)->genre);
+    EXPECT_EQ(genres.GetEntryText(genres.GetCurSel()), store.GenreName(RecordOf(row)->genre));
+    ASSERT_TRUE(driver.Click(editor, IDC_UPDATE));
+    EXPECT_EQ(Row(row), cells);
+  }
+  EXPECT_EQ(Row(0).substr(0, Row(0).find('|')), "新しい分野");
+  EXPECT_EQ(Row(1).substr(0, Row(1).find('|')), "謎の分野");
+  EXPECT_EQ(Dump(), before);
+  EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
 // A refused update leaves the record and rewrites its row with the same values.

@@ -172,7 +172,7 @@ TEST(QuestionForm, FillMarksEveryEqualChoiceAndSplitsWhatHintsThereAre) {
   fields.question = "untouched";
   QuestionForm::Fill(Association, record, 20, fields);
   EXPECT_EQ(fields.question, "untouched");
-  EXPECT_EQ(fields.genre, -1);
+  EXPECT_EQ(fields.genre, 5);
   const bool marks[] = {true, false, true, false};
   const char* hints[] = {"赤", "丸", "", ""};
   for (int i = 0; i < 4; ++i) {
