@@ -12,11 +12,23 @@ MultiLineEdit::MultiLineEdit(bool wantsReturn, QWidget* parent)
   setTabChangesFocus(true);
 }
 
+namespace {
+
+// Text that a key press would insert, as opposed to the control characters of
+// editing keys (Backspace, Tab, Ctrl+letter) that the field acts on. A
+// character outside the basic plane, a joiner or a private-use character
+// counts too: each would be shown, though some have no CP932 form.
+bool IsInserted(const QString& text) {
+  return !text.isEmpty() && text.at(0).category() != QChar::Other_Control;
+}
+
+}  // namespace
+
 void MultiLineEdit::keyPressEvent(QKeyEvent* event) {
   const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (isReturn) return insertPlainText(QStringLiteral("\n"));
   QString text = event->text();
-  if (!text.isEmpty() && text.at(0).isPrint()) {
+  if (IsInserted(text)) {
     if (!TextCodec::Normalize(text)) return QApplication::beep();
     return insertPlainText(text);
   }

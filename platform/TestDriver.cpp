@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -175,9 +177,8 @@ bool TestDriver::Focus(CDialog& dialog, int id) {
 }
 
 int TestDriver::Type(CDialog& dialog, int id, const char* utf8) {
-  QWidget* control = Usable(dialog, id);
-  if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPlainTextEdit*>(control)) return 0;
-  control->setFocus(Qt::OtherFocusReason);
+  QWidget* control = EditField(dialog, id);
+  if (!control) return 0;
   int taken = 0;
   const QString text = QString::fromUtf8(utf8);
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -188,6 +189,32 @@ int TestDriver::Type(CDialog& dialog, int id, const char* utf8) {
     i += length - 1;
   }
   return taken;
+}
+
+QWidget* TestDriver::EditField(CDialog& dialog, int id) {
+  QWidget* control = Usable(dialog, id);
+  if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPlainTextEdit*>(control)) return nullptr;
+  control->setFocus(Qt::OtherFocusReason);
+  return control;
+}
+
+bool TestDriver::Paste(CDialog& dialog, int id, const char* utf8) {
+  QWidget* control = EditField(dialog, id);
+  if (!control) return false;
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(utf8));
+  const QString before = WidgetText::Shown(control);
+  QMetaObject::invokeMethod(control, "paste");
+  return WidgetText::Shown(control) != before;
+}
+
+bool TestDriver::CommitInput(CDialog& dialog, int id, const char* utf8) {
+  QWidget* control = EditField(dialog, id);
+  if (!control) return false;
+  const QString before = WidgetText::Shown(control);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8(utf8));
+  QCoreApplication::sendEvent(control, &commit);
+  return WidgetText::Shown(control) != before;
 }
 
 bool TestDriver::SelectRows(CDialog& dialog, int id, const std::vector<int>& rows) {

@@ -92,6 +92,10 @@ class TestDriver {
   // Types UTF-8 text into an edit field, character by character, as key
   // presses; returns how many characters the field took.
   int Type(CDialog& dialog, int id, const char* utf8);
+  // Pastes UTF-8 text into an edit field at its caret, as Ctrl+V does, or
+  // commits it from the input method; true when the field took it.
+  bool Paste(CDialog& dialog, int id, const char* utf8);
+  bool CommitInput(CDialog& dialog, int id, const char* utf8);
   // Selects exactly these rows of a list view, as clicks with Ctrl would.
   bool SelectRows(CDialog& dialog, int id, const std::vector<int>& rows);
   // A left or right click on a row (-1: below the rows); a right click sets
@@ -144,6 +148,8 @@ class TestDriver {
 
  private:
   QWidget* Usable(CDialog& dialog, int id);
+  // A usable edit field, given the focus; null for any other control.
+  QWidget* EditField(CDialog& dialog, int id);
   bool PressKey(CDialog& dialog, int key, int modifiers);
   QWidget* Window(CDialog& dialog);
 

@@ -111,6 +111,9 @@ const TypingCase kTyping[] = {
     {"lower_case_field", IDC_ORDER_ANSWER, "ABcD", 4, "abcd"},
     {"multi_line_refuses_too", IDC_QUESTION_FIELD, u8"森鷗外", 2, "森外"},
     {"multi_line_japanese", IDC_QUESTION_FIELD, u8"○×", 2, "○×"},
+    {"multi_line_outside_the_basic_plane_refused", IDC_QUESTION_FIELD, u8"x\U0001F600\U00020BB7y", 2, "xy"},
+    {"multi_line_joiner_and_private_use_refused", IDC_QUESTION_FIELD, u8"a\u200D\uE800b", 2, "ab"},
+    {"multi_line_private_use_with_a_cp932_form", IDC_QUESTION_FIELD, u8"\uE000", 1, "\xF0\x40"},
 };
 
 class Typing : public WindowTest, public ::testing::WithParamInterface<TypingCase> {};
@@ -125,6 +128,20 @@ TEST_P(Typing, NeverHandsBackAChangedCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, Typing, ::testing::ValuesIn(kTyping),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Pasted text, and text that the input method commits, pass the same check
+// as typed text: all of it is taken, or none.
+TEST_F(WindowTest, PastedOrComposedTextWithoutACp932FormIsRefused) {
+  CDialog editor(IDD_QUESTION_MANAGER);
+  ASSERT_TRUE(driver.Open(editor));
+  for (int id : {IDC_FIELD0, IDC_QUESTION_FIELD}) {
+    EXPECT_FALSE(driver.Paste(editor, id, u8"a\U0001F600")) << id;
+    EXPECT_FALSE(driver.CommitInput(editor, id, u8"\u200D")) << id;
+    EXPECT_TRUE(driver.Paste(editor, id, u8"問")) << id;
+    EXPECT_TRUE(driver.CommitInput(editor, id, u8"題")) << id;
+    EXPECT_EQ(driver.Text(editor, id), "問題") << id;
+  }
+}
 
 TEST_F(WindowTest, TypingIntoAMultiLineFieldKeepsItsCrLf) {
   CDialog editor(IDD_QUESTION_MANAGER);
