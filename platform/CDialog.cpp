@@ -15,6 +15,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/DialogWindow.h"
 #include "platform/FontMapper.h"
+#include "platform/ListView.h"
 #include "platform/ListViewRoles.h"
 #include "platform/MenuBuilder.h"
 #include "platform/MessageBoxRunner.h"
@@ -111,6 +112,8 @@ void CDialog::ConnectControl(QWidget* widget) {
                      [this, id](const QModelIndex& first, const QModelIndex&, const QList<int>& roles) {
                        if (roles.contains(ListViewRoles::kData)) RouteNotify({id, LVN_ITEMCHANGED, first.row()});
                      });
+    if (auto* list = dynamic_cast<ListView*>(tree))
+      list->ReportFocusedRow([this, id](int row) { RouteNotify({id, LVN_ITEMCHANGED, row}); });
     QObject::connect(tree, &QAbstractItemView::clicked,
                      [this, id](const QModelIndex& index) { RouteNotify({id, NM_CLICK, index.row()}); });
     window_->Watch(tree->viewport());  // its mouse presses set the message position

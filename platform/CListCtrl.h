@@ -2,8 +2,9 @@
 // A list view in report mode: columns with captions and widths, rows with a
 // text per column (CP932, handed back as set) and a data pointer each. Rows
 // can be selected several at a time; every change of a row's selection or data
-// sends LVN_ITEMCHANGED for that row to the dialog, clicks send NM_CLICK and
-// NM_RCLICK.
+// sends LVN_ITEMCHANGED for that row to the dialog, and so does the focused
+// row at the end of each click or key that moved the focus or the selection.
+// Clicks send NM_CLICK and NM_RCLICK.
 #include <string>
 
 #include "platform/CWnd.h"

@@ -13,6 +13,7 @@
 
 #include "platform/Cp932Validator.h"
 #include "platform/DialogUnits.h"
+#include "platform/ListView.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/RadioButton.h"
 #include "platform/TabControl.h"
@@ -51,7 +52,7 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget* client) {
 }
 
 QTreeWidget* MakeListView(const ControlTemplate& control, QWidget* client) {
-  auto* tree = new QTreeWidget(client);
+  auto* tree = new ListView(client);
   tree->setRootIsDecorated(false);
   tree->setItemsExpandable(false);
   tree->setUniformRowHeights(true);

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -68,9 +69,10 @@ void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
   QCoreApplication::sendEvent(target, &release);
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at, QPoint screen) {
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at, QPoint screen,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QMouseEvent event(type, QPointF(at), QPointF(screen), button,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, modifiers);
   QCoreApplication::sendEvent(target, &event);
 }
 
@@ -145,6 +147,12 @@ bool TestDriver::PressEnter(CDialog& dialog) { return PressKey(dialog, Qt::Key_R
 bool TestDriver::PressCtrlEnter(CDialog& dialog) { return PressKey(dialog, Qt::Key_Return, Qt::ControlModifier); }
 bool TestDriver::PressEscape(CDialog& dialog) { return PressKey(dialog, Qt::Key_Escape, Qt::NoModifier); }
 bool TestDriver::PressAltSpace(CDialog& dialog) { return PressKey(dialog, Qt::Key_Space, Qt::AltModifier); }
+
+bool TestDriver::Press(CDialog& dialog, const char* keys) {
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys));
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
+  return PressKey(dialog, sequence[0].key(), sequence[0].keyboardModifiers());
+}
 
 bool TestDriver::RequestClose(CDialog& dialog) {
   QWidget* window = Window(dialog);
@@ -230,13 +238,21 @@ bool TestDriver::SelectRows(CDialog& dialog, int id, const std::vector<int>& row
   return true;
 }
 
-bool TestDriver::ClickRow(CDialog& dialog, int id, int row) {
+bool TestDriver::ClickRow(CDialog& dialog, int id, int row) { return ClickRow(dialog, id, row, Qt::NoModifier); }
+
+bool TestDriver::ShiftClickRow(CDialog& dialog, int id, int row) {
+  return ClickRow(dialog, id, row, Qt::ShiftModifier);
+}
+
+bool TestDriver::ClickRow(CDialog& dialog, int id, int row, int modifiers) {
   auto* tree = qobject_cast<QTreeWidget*>(Usable(dialog, id));
   if (!tree || row >= tree->topLevelItemCount()) return false;
+  tree->setFocus(Qt::MouseFocusReason);
   const QPoint at = RowPoint(tree, row);
   const QPoint screen = tree->viewport()->mapToGlobal(at);
-  SendMouse(tree->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at, screen);
-  SendMouse(tree->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at, screen);
+  const auto keys = Qt::KeyboardModifiers(modifiers);
+  SendMouse(tree->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at, screen, keys);
+  SendMouse(tree->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at, screen, keys);
   return true;
 }
 

@@ -81,6 +81,8 @@ class TestDriver {
   bool PressCtrlEnter(CDialog& dialog);
   bool PressEscape(CDialog& dialog);
   bool PressAltSpace(CDialog& dialog);
+  // Any key with its modifiers, by name: "Home", "Shift+Down", "Shift+F10", "Menu".
+  bool Press(CDialog& dialog, const char* keys);
   // The close box (or Alt+F4).
   bool RequestClose(CDialog& dialog);
   // Chooses a menu bar item by command.
@@ -101,6 +103,8 @@ class TestDriver {
   // A left or right click on a row (-1: below the rows); a right click sets
   // the message position to `screen` first.
   bool ClickRow(CDialog& dialog, int id, int row);
+  // A click with Shift: selects from the focused row to this one.
+  bool ShiftClickRow(CDialog& dialog, int id, int row);
   bool RightClickRow(CDialog& dialog, int id, int row, CPoint screen);
   // A right click in the client area at `client` (pixels): on free area it
   // shows the system menu.
@@ -151,6 +155,7 @@ class TestDriver {
   // A usable edit field, given the focus; null for any other control.
   QWidget* EditField(CDialog& dialog, int id);
   bool PressKey(CDialog& dialog, int key, int modifiers);
+  bool ClickRow(CDialog& dialog, int id, int row, int modifiers);
   QWidget* Window(CDialog& dialog);
 
   TestHarness harness_;

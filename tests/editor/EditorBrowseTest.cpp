@@ -215,6 +215,23 @@ TEST_F(EditorTest, ExtraGenreShowsItsNameInTheGenreCell) {
   EXPECT_EQ(list.GetItemText(0, 0), "謎の分野");
 }
 
+// Shift-selecting three rows and then clicking the first leaves the first
+// selected; the fields show it, not the last row that lost the selection, so
+// "更新" with nothing typed changes nothing.
+TEST_F(EditorTest, NarrowedSelectionFillsTheFieldsFromTheRowClicked) {
+  Load();
+  Open();
+  const std::string before = Dump();
+  ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
+  ASSERT_TRUE(driver.ShiftClickRow(editor, IDC_QUESTION_LIST, 2));
+  ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
+  ASSERT_EQ(list.GetNextItem(0, LVNI_SELECTED), -1);
+  EXPECT_EQ(Field(IDC_QUESTION_FIELD), "三つ目の問題");
+  EXPECT_EQ(Marks(), (std::vector<int>{1, 0, 0, 0}));
+  ASSERT_TRUE(driver.Click(editor, IDC_UPDATE));
+  EXPECT_EQ(Dump(), before);
+}
+
 // Of several picked rows, the last that the list reports fills the fields.
 TEST_F(EditorTest, SeveralRowsFillFromTheLastReported) {
   Load();

@@ -1,6 +1,7 @@
 // The list view: columns, rows with texts and data, the selection walk,
 // deleting, and the notifications a dialog maps (item changed, click, right
 // click with the message position).
+#include <functional>
 #include <vector>
 
 #include "platform/CDialog.h"
@@ -107,6 +108,46 @@ TEST_F(ListViewTest, ClicksNameTheirRow) {
   EXPECT_EQ(window.position.x, -40);  // screens left of the primary one have negative x
   EXPECT_EQ(window.position.y, 25);
   EXPECT_EQ(Selected(), std::vector<int>{1});
+}
+
+// Whatever the list reports on the way, the last notice of a click or key is
+// the row the user ended on: the row with the focus, selected or not.
+TEST_F(ListViewTest, ClicksAndKeysEndWithTheFocusedRow) {
+  const struct {
+    const char* name;
+    std::vector<std::function<bool(TestDriver&, ListWindow&)>> input;
+    std::vector<int> selected;
+    int last;
+  } cases[] = {
+      {"click_narrows_a_range_to_its_first_row",
+       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 0); },
+        [](TestDriver& d, ListWindow& w) { return d.ShiftClickRow(w, IDC_QUESTION_LIST, 2); },
+        [](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 0); }},
+       {0},
+       0},
+      {"home_narrows_a_range_to_the_first_row",
+       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 0); },
+        [](TestDriver& d, ListWindow& w) { return d.Press(w, "Shift+Down"); },
+        [](TestDriver& d, ListWindow& w) { return d.Press(w, "Shift+Down"); },
+        [](TestDriver& d, ListWindow& w) { return d.Press(w, "Home"); }},
+       {0},
+       0},
+      {"ctrl_down_moves_the_focus_alone",
+       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 1); },
+        [](TestDriver& d, ListWindow& w) { return d.Press(w, "Ctrl+Down"); }},
+       {1},
+       2},
+  };
+  for (const auto& c : cases) {
+    ListWindow window;
+    ASSERT_TRUE(driver.Open(window));
+    for (const auto& input : c.input) ASSERT_TRUE(input(driver, window)) << c.name;
+    std::vector<int> selected;
+    for (int row = -1; (row = window.list.GetNextItem(row, LVNI_SELECTED)) != -1;) selected.push_back(row);
+    EXPECT_EQ(selected, c.selected) << c.name;
+    ASSERT_FALSE(window.changed.empty()) << c.name;
+    EXPECT_EQ(window.changed.back(), c.last) << c.name;
+  }
 }
 
 TEST_F(ListViewTest, RightClickBelowTheRowsNamesNone) {
