@@ -44,9 +44,11 @@ QMenuBar* DialogWindow::MenuBar() {
 
 void DialogWindow::Watch(QWidget* control) { control->installEventFilter(this); }
 
+// A window disabled under a modal dialog keeps its close box, but ignores it:
+// the owner of an open dialog neither saves nor ends behind it.
 void DialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the dialog decides whether the window ends
-  dialog_->RouteClose();
+  if (isEnabled()) dialog_->RouteClose();
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The toolkit window of a CDialog: menu bar, client area of the template's
 // pixel size, and the keyboard and mouse handling a dialog has. Enter, Esc, the
-// close box, Alt+Space and a right click on free area go to the CDialog.
+// close box, Alt+Space and a right click on free area go to the CDialog; a
+// disabled window ignores its close box.
 #include <QMenuBar>
 #include <QWidget>
 

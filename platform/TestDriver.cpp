@@ -155,8 +155,8 @@ bool TestDriver::Press(CDialog& dialog, const char* keys) {
 }
 
 bool TestDriver::RequestClose(CDialog& dialog) {
-  QWidget* window = Window(dialog);
-  if (!window) return false;
+  QWidget* window = dialog.window_;
+  if (!window || !window->isVisible()) return false;
   window->close();
   return true;
 }

@@ -83,7 +83,8 @@ class TestDriver {
   bool PressAltSpace(CDialog& dialog);
   // Any key with its modifiers, by name: "Home", "Shift+Down", "Shift+F10", "Menu".
   bool Press(CDialog& dialog, const char* keys);
-  // The close box (or Alt+F4).
+  // The close box (or Alt+F4). A disabled window keeps its close box: the
+  // request reaches it, and it is up to the window to ignore it.
   bool RequestClose(CDialog& dialog);
   // Chooses a menu bar item by command.
   bool MenuCommand(CDialog& dialog, int command);

@@ -213,8 +213,9 @@ TEST_F(WindowTest, DisabledWindowTakesNoInput) {
   window.EnableWindow(FALSE);
   EXPECT_FALSE(driver.Click(window, IDC_NEXT_QUESTION));
   EXPECT_FALSE(driver.PressEnter(window));
-  EXPECT_FALSE(driver.RequestClose(window));
+  EXPECT_TRUE(driver.RequestClose(window));  // its close box is there, but ignored
   EXPECT_TRUE(window.calls.empty());
+  EXPECT_FALSE(driver.Ended(window));
 }
 
 }  // namespace

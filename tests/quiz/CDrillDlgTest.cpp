@@ -379,6 +379,28 @@ TEST_F(MainWindowTest, OtherEndsSaveNothing) {
   }
 }
 
+// While a dialog is open over it, the main window is disabled and ignores its
+// close box: nothing is saved and the program does not end behind the dialog.
+TEST_F(MainWindowTest, CloseBoxIsIgnoredWhileADialogIsOpen) {
+  Start(kTrueFalse, "Correct=1\r\n");
+  driver.SetMainWindow(window.get());  // the owner of the dialogs, as in the program
+  Draw(TrueFalse);
+  Answer(TrueFalse, true);  // a cleared flag that a save would write
+  for (int command : {ID_SETTINGS, ID_EDIT_QUESTIONS}) {
+    driver.ScriptModal([&](CDialog& dialog) {
+      EXPECT_TRUE(driver.RequestClose(*window));
+      EXPECT_FALSE(driver.Ended(*window));
+      driver.PressEscape(dialog);
+    });
+    ASSERT_TRUE(driver.MenuCommand(*window, command));
+    EXPECT_FALSE(driver.Ended(*window)) << command;
+    EXPECT_EQ(folder.Read("kvz/pc.kvz"), kTrueFalse) << command;
+  }
+  ASSERT_TRUE(driver.RequestClose(*window));  // enabled again, it obeys
+  EXPECT_TRUE(driver.Ended(*window));
+  EXPECT_EQ(folder.Read("kvz/pc.kvz"), "雑学,○×,地球は丸い,○,0\r\n");
+}
+
 TEST_F(MainWindowTest, AFailedSaveAtCloseIsSaid) {
   folder.Write("kvz", "a file where the folder should be");
   window = std::make_unique<CDrillDlg>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
