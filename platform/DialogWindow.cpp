@@ -4,11 +4,14 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "platform/CDialog.h"
+#include "platform/ControlFactory.h"
 #include "platform/MessagePosition.h"
 #include "platform/MultiLineEdit.h"
+#include "platform/TabControl.h"
 
 namespace {
 
@@ -67,12 +70,43 @@ bool DialogWindow::HandleKey(QWidget* target, QKeyEvent* key) {
     dialog_->PressEscape();
     return true;
   }
-  if (key->key() == Qt::Key_Space && (key->modifiers() & Qt::AltModifier)) {
+  if (IsSystemMenuKey(*key)) {
     const QPoint corner = client_->mapToGlobal(QPoint(0, 0));
     dialog_->ShowSystemMenu(CPoint{corner.x(), corner.y()});
     return true;
   }
   return false;
+}
+
+// Desktops take Alt+Space for their own window menu; Shift+F10 and the Menu
+// key, which they leave alone, bring ours too.
+bool DialogWindow::IsSystemMenuKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Space && modifiers == Qt::AltModifier) ||
+         (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+         (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
+}
+
+// Free area takes no input of its own: the client area itself, static texts
+// and pictures, and the tab control's panel and the empty part of its strip.
+// `widget` got the click at `at`, or passed it on: the client area, or a
+// control or a part of one.
+bool DialogWindow::IsFreeArea(QWidget* widget, const QPoint& at) const {
+  QWidget* control = widget == client_ ? client_->childAt(at) : widget;
+  if (!control) return true;
+  while (control->parentWidget() != client_) control = control->parentWidget();
+  const QPoint inControl = widget == client_ ? control->mapFrom(client_, at) : widget->mapTo(control, at);
+  switch (ControlFactory::KindOf(control)) {
+    case ControlKind::Static:
+    case ControlKind::Icon:
+      return true;
+    case ControlKind::TabControl: {
+      const QTabBar* bar = static_cast<const TabControl*>(control)->Bar();
+      return bar->tabAt(bar->mapFrom(control, inControl)) < 0;
+    }
+    default:
+      return false;
+  }
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -85,9 +119,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
       MessagePosition::Record(CPoint{at.x(), at.y()});
       return false;
     }
-    case QEvent::ContextMenu: {
+    case QEvent::ContextMenu: {  // on its way up from the control under the pointer
       auto* menu = static_cast<QContextMenuEvent*>(event);
-      if (watched != client_ || client_->childAt(menu->pos())) return false;
+      if (!widget || menu->reason() != QContextMenuEvent::Mouse || !IsFreeArea(widget, menu->pos())) return false;
       dialog_->ShowSystemMenu(CPoint{menu->globalPos().x(), menu->globalPos().y()});
       return true;
     }

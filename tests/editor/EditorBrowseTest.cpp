@@ -101,6 +101,24 @@ TEST_F(EditorTest, SystemMenuOffersTheAboutBox) {
   EXPECT_FALSE(driver.Ended(editor));
 }
 
+// The tab control covers the editor's window; its panel and the empty part of
+// its strip are free area, where a right click brings the system menu.
+TEST_F(EditorTest, RightClickOnTheTabControlsFreeAreaShowsTheSystemMenu) {
+  Load();
+  Open();
+  const struct {
+    CPoint at;  // client pixels
+    bool free;
+  } clicks[] = {{{380, 12}, true}, {{100, 392}, true}, {{20, 12}, false}, {{100, 100}, false}};
+  for (const auto& click : clicks) {
+    const size_t shown = driver.Popups().size();
+    EXPECT_TRUE(driver.RightClickClient(editor, click.at));
+    EXPECT_EQ(driver.Popups().size(), shown + (click.free ? 1 : 0)) << click.at.x << "," << click.at.y;
+  }
+  ASSERT_EQ(driver.Popups().size(), 2u);
+  EXPECT_EQ(driver.Popups()[0].items.back().text, "バージョン情報 TAVREL(&A)...");
+}
+
 // Switching tabs rebuilds the list but leaves every field as it was, for an
 // empty kind and for one with rows alike; only the TrueFalse labels are set.
 TEST_F(EditorTest, SwitchingTabsKeepsTheFields) {

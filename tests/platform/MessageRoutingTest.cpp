@@ -193,6 +193,36 @@ TEST_F(WindowTest, RightClickOnFreeAreaShowsTheSystemMenu) {
   EXPECT_EQ(window.calls, (Calls{"close", "cancel"}));
 }
 
+// Desktops keep Alt+Space for their own window menu, so the system menu also
+// comes on Shift+F10 and the Menu key, wherever the focus is.
+TEST_F(WindowTest, ShiftF10AndTheMenuKeyShowTheSystemMenu) {
+  for (int templateId : {IDD_TAVREL_DIALOG, IDD_QUESTION_MANAGER}) {
+    RoutedWindow window(templateId);
+    ASSERT_TRUE(driver.Open(window));
+    const int focus = templateId == IDD_TAVREL_DIALOG ? IDC_NEXT_QUESTION : IDC_QUESTION_FIELD;
+    for (const char* keys : {"Shift+F10", "Menu"}) {
+      ASSERT_TRUE(driver.Focus(window, focus));
+      driver.ChoosePopupCommand(IDM_ABOUTBOX);
+      window.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, IDM_ABOUTBOX, "about");
+      const size_t shown = driver.Popups().size();
+      EXPECT_TRUE(driver.Press(window, keys));
+      ASSERT_EQ(driver.Popups().size(), shown + 1) << templateId << " " << keys;
+      EXPECT_EQ(driver.Popups().back().items.at(0).text, "閉じる");
+    }
+    EXPECT_EQ(window.calls, (Calls{"about", "about"})) << templateId;
+  }
+}
+
+// Static texts take no clicks: a right click on one is on free area.
+TEST_F(WindowTest, RightClickOnAStaticTextShowsTheSystemMenu) {
+  RoutedWindow window;
+  ASSERT_TRUE(driver.Open(window));
+  EXPECT_TRUE(driver.RightClickClient(window, CPoint{150, 60}));  // the question text
+  EXPECT_TRUE(driver.RightClickClient(window, CPoint{40, 18}));   // the genre
+  ASSERT_EQ(driver.Popups().size(), 2u);
+  EXPECT_EQ(driver.Popups()[1].items.at(0).text, "閉じる");
+}
+
 TEST_F(WindowTest, MessageBoxesShowTextAndCaption) {
   RoutedWindow window;
   ASSERT_TRUE(driver.Open(window));
