@@ -121,7 +121,10 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::ContextMenu: {  // on its way up from the control under the pointer
       auto* menu = static_cast<QContextMenuEvent*>(event);
-      if (!widget || menu->reason() != QContextMenuEvent::Mouse || !IsFreeArea(widget, menu->pos())) return false;
+      // The keys that ask for a context menu bring the system menu, at their
+      // press: the control with the focus shows no menu of its own for them.
+      if (menu->reason() != QContextMenuEvent::Mouse) return true;
+      if (!widget || !IsFreeArea(widget, menu->pos())) return false;
       dialog_->ShowSystemMenu(CPoint{menu->globalPos().x(), menu->globalPos().y()});
       return true;
     }
