@@ -16,6 +16,7 @@
 #include "platform/ListView.h"
 #include "platform/MultiLineEdit.h"
 #include "platform/RadioButton.h"
+#include "platform/StaticText.h"
 #include "platform/TabControl.h"
 #include "platform/WidgetText.h"
 #include "res/Resources.h"
@@ -28,12 +29,12 @@ const char kKindProperty[] = "controlKind";
 const char kStyleProperty[] = "controlStyle";
 
 QLabel* MakeStatic(const ControlTemplate& control, QWidget* client) {
-  auto* label = new QLabel(client);
+  const bool oneLine = (control.style & kVCenter) != 0;  // a vertically centred text is one line
+  auto* label = oneLine ? new QLabel(client) : new StaticText(client);
   label->setTextFormat(Qt::PlainText);
   const Qt::Alignment horizontal = (control.style & kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
-  const Qt::Alignment vertical = (control.style & kVCenter) ? Qt::AlignVCenter : Qt::AlignTop;
-  label->setAlignment(horizontal | vertical);
-  label->setWordWrap(!(control.style & kVCenter));  // a vertically centred text is one line
+  label->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
+  label->setWordWrap(!oneLine);
   return label;
 }
 
@@ -44,7 +45,8 @@ QLabel* MakeIcon(const ControlTemplate& control, QWidget* client) {
 }
 
 QWidget* MakeEdit(const ControlTemplate& control, QWidget* client) {
-  if (control.style & kMultiLine) return new MultiLineEdit((control.style & kWantReturn) != 0, client);
+  if (control.style & kMultiLine)
+    return new MultiLineEdit((control.style & kWantReturn) != 0, (control.style & kVScroll) != 0, client);
   auto* line = new QLineEdit(client);
   line->setValidator(new Cp932Validator((control.style & kLowerCase) != 0, line));
   line->setFrame((control.style & kBorder) != 0);

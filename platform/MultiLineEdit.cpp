@@ -6,9 +6,12 @@
 
 #include "platform/TextCodec.h"
 
-MultiLineEdit::MultiLineEdit(bool wantsReturn, QWidget* parent)
+MultiLineEdit::MultiLineEdit(bool wantsReturn, bool verticalScrollBar, QWidget* parent)
     : QPlainTextEdit(parent), wantsReturn_(wantsReturn) {
-  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
 }
 

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -323,6 +324,20 @@ ControlLook TestDriver::Look(CDialog& dialog, int id) {
   look.halfWidthAdvance = metrics.horizontalAdvance(QStringLiteral("A"));
   look.fullWidthAdvance = metrics.horizontalAdvance(QStringLiteral("あ"));
   return look;
+}
+
+ControlPicture TestDriver::Picture(CDialog& dialog, int id) {
+  ControlPicture picture;
+  QWidget* control = dialog.Control(id);
+  if (!control) return picture;
+  const QImage image = control->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+  picture.width = image.width();
+  picture.height = image.height();
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    picture.gray.insert(picture.gray.end(), row, row + image.width());
+  }
+  return picture;
 }
 
 CRect TestDriver::ClientRect(CDialog& dialog) {

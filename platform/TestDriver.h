@@ -43,6 +43,15 @@ struct ControlLook {
   int fullWidthAdvance = 0;  // pixels of "あ"
 };
 
+// A control as the toolkit draws it, in gray levels from 0 (black) to 255,
+// row by row.
+struct ControlPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> gray;
+  bool Dark(int x, int y) const { return gray[static_cast<size_t>(y * width + x)] < 128; }
+};
+
 class TestDriver {
  public:
   // Starts the offscreen toolkit once per process; the clock starts at
@@ -117,6 +126,8 @@ class TestDriver {
   // --- Looking at windows
   std::string Text(CDialog& dialog, int id);
   ControlLook Look(CDialog& dialog, int id);
+  // What control `id` shows now, children included; empty when there is no such control.
+  ControlPicture Picture(CDialog& dialog, int id);
   // The dialog's client area in pixels, its caption, its menu bar's items
   // ("ファイル/終了"), its system menu's items.
   CRect ClientRect(CDialog& dialog);

@@ -124,6 +124,65 @@ TEST_F(WindowTest, LineWidthOfTheQuestionLabelIsFortyOneBytes) {
   EXPECT_EQ((rect.Width() - 10) / 8, 41);
 }
 
+// The rows that hold ink, as [top, bottom] runs, from the top.
+std::vector<std::pair<int, int>> InkBands(const ControlPicture& picture) {
+  std::vector<std::pair<int, int>> bands;
+  for (int y = 0; y < picture.height; ++y) {
+    bool inked = false;
+    for (int x = 0; x < picture.width && !inked; ++x) inked = picture.Dark(x, y);
+    if (!inked) continue;
+    if (!bands.empty() && bands.back().second == y - 1)
+      bands.back().second = y;
+    else
+      bands.push_back({y, y});
+  }
+  return bands;
+}
+
+// The runs of ink along row y: one for each ■ on a line of them.
+int InkRuns(const ControlPicture& picture, int y) {
+  int runs = 0;
+  for (int x = 0; x < picture.width; ++x)
+    if (picture.Dark(x, y) && (x == 0 || !picture.Dark(x - 1, y))) ++runs;
+  return runs;
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+// Label 1009 is 99 px high and the question font 16: lines drawn at the
+// font's height show six whole lines.
+TEST_F(WindowTest, QuestionLabelShowsSixWholeLines) {
+  MainWindow window;
+  ASSERT_TRUE(driver.Open(window));
+  window.SetDlgItemText(IDC_QUESTION_LABEL, (Repeat("■■■\r\n", 5) + "■■■").c_str());
+  const ControlPicture picture = driver.Picture(window, IDC_QUESTION_LABEL);
+  ASSERT_EQ(picture.height, 99);
+  const std::vector<std::pair<int, int>> bands = InkBands(picture);
+  ASSERT_EQ(bands.size(), 6u);
+  for (const auto& band : bands) {
+    EXPECT_EQ(band.second - band.first, bands[0].second - bands[0].first) << band.first;  // none cut
+    EXPECT_EQ(InkRuns(picture, (band.first + band.second) / 2), 3) << band.first;
+  }
+  EXPECT_LT(bands.back().second, picture.height - 1);
+}
+
+// The question field breaks a question's lines at 37 bytes, but nineteen
+// full-width characters are wider than the field: the field wraps what does
+// not fit, and no scroll bar takes room from it, so every character shows.
+TEST_F(WindowTest, QuestionFieldShowsEveryCharacterOfAFullLine) {
+  CDialog editor(IDD_QUESTION_MANAGER);
+  ASSERT_TRUE(driver.Open(editor));
+  editor.SetDlgItemText(IDC_QUESTION_FIELD, (Repeat("■", 19) + "\r\n").c_str());
+  const ControlPicture picture = driver.Picture(editor, IDC_QUESTION_FIELD);
+  int squares = 0;
+  for (const auto& band : InkBands(picture)) squares += InkRuns(picture, (band.first + band.second) / 2);
+  EXPECT_EQ(squares, 19);
+}
+
 struct TemplateCase {
   const char* name;
   int templateId;
