@@ -53,7 +53,8 @@ bool CDialog::Create() {
   ended_ = false;
   endCode_ = 0;
   const CRect client = DialogUnits::ToPixels(0, 0, template_->cx, template_->cy);
-  window_ = new DialogWindow(this, client.Width(), client.Height());
+  CWnd* owner = Owner();
+  window_ = new DialogWindow(this, client.Width(), client.Height(), owner ? owner->Widget() : nullptr);
   Attach(window_->Client());
   WidgetText::Set(window_->Client(), template_->caption);
   window_->Client()->setFont(FontMapper::DialogFont(template_->fontFace, template_->fontPoints));
@@ -145,8 +146,6 @@ intptr_t CDialog::DoModal() {
   if (!Create()) return -1;
   const BOOL ownerWasEnabled = owner ? owner->IsWindowEnabled() : FALSE;
   if (owner) owner->EnableWindow(FALSE);
-  if (owner && window_->windowHandle() && owner->Widget()->window()->windowHandle())
-    window_->windowHandle()->setTransientParent(owner->Widget()->window()->windowHandle());
   if (!ended_) {
     if (TestHarness* harness = TestHarness::Active()) {
       harness->RunModal(*this);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "platform/TestHarness.h"
 #include "platform/TextCodec.h"
@@ -26,6 +28,11 @@ HICON CWinApp::LoadIcon(int id) const { return Resources::Icon(id); }
 int CWinApp::Run(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the modal loops decide when windows end
+  // The toolkit's own dialogs and buttons (file dialogs, the replace
+  // question, OK) speak the program's language, whatever the desktop's is.
+  QTranslator toolkitTexts;
+  if (toolkitTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&toolkitTexts);
   if (g_app) g_app->InitInstance();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/CDialog.h"
 #include "platform/ControlFactory.h"
@@ -19,11 +20,15 @@ const char kClientProperty[] = "dialogClient";
 
 }  // namespace
 
-DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner)
+    : QWidget(nullptr, (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialog_(dialog),
       client_(new QWidget(this)) {
+  if (owner) {  // before the window first shows, so that it is owned from the start
+    winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
+  }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -10,7 +10,10 @@ class CDialog;
 
 class DialogWindow : public QWidget {
  public:
-  DialogWindow(CDialog* dialog, int clientWidth, int clientHeight);
+  // A window with an owner is a dialog that stays over the owner's window; one
+  // without (the main window) is a normal top-level window, which task bars
+  // and window switchers list.
+  DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner);
   QWidget* Client() const { return client_; }
   // The client area stands for its dialog in the dialog's wrapper.
   static bool IsClientArea(const QWidget* widget);
