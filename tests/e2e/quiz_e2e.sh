@@ -2,12 +2,14 @@
 # End to end, as a user: starts TAVREL under Xvfb in a fresh working folder
 # holding one ○× question, clicks 「次の問題へ」 and then 「○」 with xdotool, sends
 # the window a close request, and checks that the question file was written
-# with the question's ask flag cleared (the settings say Correct=1).
+# with the question's ask flag cleared (the settings say Correct=1). Each step
+# waits for the window to show the last one's effect, never for a fixed time.
 #
 #   quiz_e2e.sh <tavrel executable> <send_close_request executable>
 set -euo pipefail
 program=$1
 send_close=$2
+helpers=$(cd "$(dirname "$0")" && pwd)/x11-helpers.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -16,19 +18,24 @@ printf '[TAVREL]\r\nCharSpeed=0\r\nCorrect=1\r\nSound=0\r\n' > "$work/TAVREL.ini
 mkdir -p "$work/kvz"
 printf '雑学,○×,地球は丸い。,○,1\r\n' | iconv -f UTF-8 -t CP932 > "$work/kvz/pc.kvz"
 
-export work send_close
+export work send_close helpers
 xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
+  source "$helpers"
   cd "$work"
   ./tavrel & app=$!
-  window=$(xdotool search --sync --name "^TAVREL$" | head -1)
-  # The client area (363 px high) lies below the menu bar.
-  height=$(xdotool getwindowgeometry --shell "$window" | sed -n "s/^HEIGHT=//p")
-  top=$((height - 363))
-  xdotool mousemove --window "$window" 175 $((top + 342)) click 1  # 次の問題へ (1006)
-  xdotool mousemove --window "$window" 175 $((top + 225)) click 1  # ○ (1002)
-  sleep 0.5
+  window=$(visible_window "^TAVREL\$")
+  [[ -n $window ]] || fail "the main window did not show"
+  top=$(client_top "$window" 363)  # the client area is 363 px high
+  true_mark="40x14+155+$((top + 218))"   # the middle of ○ (1002)
+  false_mark="40x14+155+$((top + 245))"  # the middle of × (1003)
+  blank=$(area_sum "$window" "$true_mark")
+  click_until 60 "$window" 175 $((top + 342)) area_changed "$window" "$true_mark" "$blank" ||
+    fail "「次の問題へ」 showed no question"
+  enabled=$(area_sum "$window" "$false_mark")
+  click_until 60 "$window" 175 $((top + 225)) area_changed "$window" "$false_mark" "$enabled" ||
+    fail "「○」 was not judged (× stayed enabled)"
   "$send_close" "$window"
-  for i in $(seq 100); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+  wait_until 60 process_gone $app || fail "the program did not end after its close request"
   wait $app
 '
 expected=$(printf '雑学,○×,地球は丸い。,○,0\r\n' | iconv -f UTF-8 -t CP932)
