@@ -355,14 +355,18 @@ TEST_F(MainWindowTest, OtherEndsSaveNothing) {
   }
 }
 
-TEST_F(MainWindowTest, AFailedSaveAtCloseIsSaid) {
+// A question file that cannot be read is said at the start and never written.
+TEST_F(MainWindowTest, AnUnreadableQuestionFileIsSaidAndNotSaved) {
   folder.Write("kvz", "a file where the folder should be");
   window = std::make_unique<CDrillDlg>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
   ASSERT_TRUE(driver.Open(*window));
   ASSERT_TRUE(driver.RequestClose(*window));
-  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].text, "書き込みに失敗しました");
+  ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "読み込みに失敗しました\nkvz/pc.kvz: 途中にフォルダでないものがあります\nこのファイルには保存しません。");
+  EXPECT_EQ(driver.MessageBoxes()[1].text, "kvz/pc.kvz は読み込めなかったので、保存しませんでした");
   EXPECT_TRUE(driver.Ended(*window));
+  EXPECT_EQ(folder.Read("kvz"), "a file where the folder should be");
 }
 
 TEST_F(MainWindowTest, SystemMenuOffersTheAboutBox) {

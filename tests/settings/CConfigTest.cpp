@@ -68,9 +68,9 @@ class CConfigTest : public WindowTest {
   SettingsFile file;
   Settings settings;
   int saves = 0;
-  CConfig dialog{settings, [this] {
+  CConfig dialog{settings, file.Path(), [this] {
                    ++saves;
-                   file.Save(settings);
+                   return file.Save(settings);
                  }};
   CSliderCtrl charSpeed, nextDelay;
   CButton correct, sound, autoSave;
@@ -178,7 +178,7 @@ TEST_F(CConfigTest, AutoSavePassesThroughTheHiddenBox) {
   for (int stored : {0, 1}) {
     settings.AutoSave = stored;
     for (int round = 0; round < 3; ++round) {
-      CConfig again(settings, [this] { file.Save(settings); });
+      CConfig again(settings, file.Path(), [this] { return file.Save(settings); });
       ASSERT_TRUE(driver.Open(again));
       EXPECT_FALSE(driver.Look(again, IDC_AUTO_SAVE).visible);
       EXPECT_FALSE(driver.Click(again, IDC_AUTO_SAVE));
