@@ -21,13 +21,16 @@ CWinApp::~CWinApp() {
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
+int CWinApp::ExitInstance() { return 0; }
+
 HICON CWinApp::LoadIcon(int id) const { return Resources::Icon(id); }
 
 int CWinApp::Run(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the modal loops decide when windows end
-  if (g_app) g_app->InitInstance();
-  return 0;
+  if (!g_app) return 0;
+  g_app->InitInstance();
+  return g_app->ExitInstance();
 }
 
 std::string CWinApp::AppTitle() {

@@ -45,7 +45,7 @@ std::string SaveFailedAtClose(const std::string& path, int error) {
 }
 
 std::string AlreadyRunning(const std::string& folder) {
-  return "TAVREL はすでにこのフォルダで動いています\n" + Shown(folder);
+  return "TAVREL はすでにこのフォルダで動いています\n" + Shown(folder) + "\n先に動いている TAVREL を閉じてから始めてください。";
 }
 
 }  // namespace Messages

@@ -1,7 +1,9 @@
 // Deleting through the list's pop-up menu, "読み込み" and "書き込み" through
 // file dialogs, and the three ways the editor ends.
 #include "platform/CWinApp.h"
+#include "editor/SaveOnClose.h"
 #include "platform/ProgramPath.h"
+#include "tests/support/FailingFileSystem.h"
 #include "store/QuestionFileWriter.h"
 #include "store/QuestionType.h"
 #include "tests/editor/EditorTest.h"
@@ -273,6 +275,44 @@ TEST_F(EditorTest, FailedWriteAtTheCloseOffersToTryAgain) {
   }
   EXPECT_TRUE(driver.Ended(editor));
   EXPECT_EQ(store.AskableCount(TrueFalse), 1);
+}
+
+// "Try again" saves once the cause is gone (here a write that failed once).
+TEST_F(EditorTest, TryingAgainAfterAFailedSaveSaves) {
+  folder.Write("kvz/pc.kvz", "");
+  FailingFileSystem failsOnce(1);
+  QuestionFile file(failsOnce);
+  Load(kMoreLines);
+  Open();
+  driver.AnswerMessageBox(IDRETRY);
+  SaveOnClose(editor, file, store);
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].type, MB_RETRYCANCEL);
+  EXPECT_NE(driver.MessageBoxes()[0].text.find("入出力エラーが起きました"), std::string::npos);
+  EXPECT_NE(folder.Read("kvz/pc.kvz"), "");
+}
+
+// Names that the system hands over in a file dialog reach exactly that file,
+// whatever their characters.
+TEST_F(EditorTest, WriteAndLoadReachTheFileTheUserChose) {
+  const char* const names[] = {"r\xC3\xA9sum\xC3\xA9.kvz", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.kvz",
+                               "\xE4\xB8\xAD\xE6\x96\x87\xE7\xAE\x80\xE4\xBD\x93.kvz",
+                               "\xF0\x9F\x98\x80.kvz", "a\xC2\xA5" "b.kvz"};
+  Load(kMoreLines);
+  Open();
+  const auto pathOf = [&](const char* name) { return ProgramPath::FromNative(folder.Native() + "/" + name); };
+  for (const char* name : names) {
+    driver.ChooseFile(pathOf(name));
+    ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_WRITE)) << name;
+    EXPECT_EQ(folder.Read(name), "雑学,○×,追加の二,×,0\r\n雑学,○×,追加の一,○,1\r\n") << name;
+  }
+  for (const char* name : names) {
+    driver.ChooseFile(pathOf(name));
+    ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD)) << name;
+  }
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+  EXPECT_EQ(folder.Files().size(), 1u + std::size(names));
+  EXPECT_EQ(Dump().substr(Dump().find("counts")), "counts 6 0 0 0 0");  // one askable question, 1 + 5 times
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The settings dialog: the positions it shows for stored values, what "変更"
 // stores and writes, what Cancel leaves alone, the hidden AutoSave box, and a
 // new read-out speed taking hold on the question on show in the main window.
+#include <filesystem>
 #include <string>
 
 #include "platform/CButton.h"
 #include "platform/CSliderCtrl.h"
+#include "platform/ProgramPath.h"
 #include "quiz/CDrillDlg.h"
 #include "res/ResourceIds.h"
 #include "settings/CConfig.h"
@@ -124,6 +126,19 @@ TEST_F(CConfigTest, ChangeStoresWhatTheControlsShow) {
   const Settings expected{0, 10000, 0, 1, 1};
   EXPECT_EQ(settings, expected);
   EXPECT_EQ(folder.Read("TAVREL.ini"), FileOf(expected));
+}
+
+// The new values hold for the run; that they could not be kept is said.
+TEST_F(CConfigTest, AChangeThatCannotBeSavedIsSaid) {
+  std::filesystem::create_directory(folder.Native() + "/TAVREL.ini");
+  Open();
+  ASSERT_TRUE(driver.MoveTrackBar(dialog, IDC_CHAR_SPEED, 7));
+  ASSERT_TRUE(driver.Click(dialog, IDOK));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "書き込みに失敗しました\n" + ProgramPath::ForDisplay(file.Path()) + ": フォルダです");
+  EXPECT_TRUE(driver.Ended(dialog));
+  EXPECT_EQ(settings.CharSpeed, 7);
 }
 
 TEST_F(CConfigTest, ChangeKeepsOtherSectionsOfTheFile) {
