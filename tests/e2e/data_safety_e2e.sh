@@ -11,36 +11,26 @@
 # the program in folders whose names have no Shift-JIS form (its settings file
 # is found and written there).
 set -euo pipefail
-export LC_ALL=C.UTF-8
-if [[ -z "${TAVREL_E2E_INSIDE:-}" ]]; then
-  TAVREL_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" bash "$0" "$@"
-fi
-program=$(realpath "$1")
-send_close=$(realpath "$2")
+source "$(dirname "$0")/lib.sh"
+begin "$@"
 scratch=$(mktemp -d)
-trap 'pkill -KILL -f "$scratch/" 2>/dev/null || true; [[ $failures -eq 0 ]] || cat "$scratch/log"; rm -rf "$scratch"' EXIT
+log=$scratch/log
 failures=0
+finish() {
+  local status=$?
+  pkill -KILL -f "$scratch/" 2>/dev/null || true
+  [[ $status -eq 0 && $failures -eq 0 ]] || grep -v XDG_RUNTIME "$log" || true
+  rm -rf "$scratch"
+}
+trap finish EXIT
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cp932() { printf '%s' "$1" | iconv -f UTF-8 -t CP932; }
 
-# Windows whose title is exactly $1, visible now.
-windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-
-# Waits until a predicate command succeeds, for at most 30 s.
-wait_until() {
-  for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done
-  fail "timed out waiting for: $*"; return 1
-}
-main_window_up() { [[ -n $(windows_named TAVREL) ]]; }
 # A message box is a second top-level window of the program, over the main one.
 message_box_up() { [[ $(windows_named '(TAVREL|tavrel)' | wc -l) -ge ${1:-2} ]]; }
 dialog_up() { [[ -n $(windows_named "$1") ]]; }
 settings_written() { grep -q '^AutoSave=1' "$1"; }
-ended() {
-  local state; state=$(ps -o stat= -p "$1" 2>/dev/null || true)
-  [[ -z $state || $state == Z* ]]
-}
 
 # A working folder with the program beside its settings file.
 new_work() {
@@ -50,12 +40,6 @@ new_work() {
   printf '[TAVREL]\r\nSound=0\r\n' > "$work/TAVREL.ini"
   echo "$work"
 }
-# Starts the program in a working folder; its process id is left in $pid.
-start() {
-  (cd "$1" && exec ./tavrel >>"$scratch/log" 2>&1) &
-  pid=$!
-}
-close_main() { "$send_close" "$(windows_named TAVREL | head -1)"; }
 press_enter_on_box() { xdotool key --clearmodifiers Return; }
 fingerprint() { (cd "$1" && find . -printf '%p %s %m %l\n' | sort && find . -type f -exec md5sum {} + | sort); }
 

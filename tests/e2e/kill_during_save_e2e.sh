@@ -7,15 +7,18 @@
 #
 #   kill_during_save_e2e.sh <tavrel executable> <send_close_request executable> [kills]
 set -euo pipefail
-export LC_ALL=C.UTF-8
-if [[ -z "${TAVREL_E2E_INSIDE:-}" ]]; then
-  TAVREL_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" bash "$0" "$@"
-fi
-program=$(realpath "$1")
-send_close=$(realpath "$2")
+source "$(dirname "$0")/lib.sh"
+begin "$@"
 kills=${3:-20}
 work=$(mktemp -d)
-trap 'pkill -KILL -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
+log=$work/log
+finish() {
+  local status=$?
+  pkill -KILL -f "$work/" 2>/dev/null || true
+  [[ $status -eq 0 ]] || grep -v XDG_RUNTIME "$log" || true
+  rm -rf "$work"
+}
+trap finish EXIT
 
 cp "$program" "$work/tavrel"
 printf '[TAVREL]\r\nSound=0\r\n' > "$work/TAVREL.ini"
@@ -27,21 +30,11 @@ awk 'BEGIN {
   for (i = 0; i < 50000; i++) printf "学問,四択,問%d %s,甲%d,乙,丙,丁,1,0\r\n", i, pad, i
 }' | iconv -f UTF-8 -t CP932 > "$work/kvz/pc.kvz"
 
-window_up() { [[ -n $(xdotool search --onlyvisible --name '^TAVREL$' 2>/dev/null) ]]; }
-ended() {
-  local state; state=$(ps -o stat= -p "$1" 2>/dev/null || true)
-  [[ -z $state || $state == Z* ]]
-}
-wait_until() {
-  for _ in $(seq 600); do "$@" && return 0; sleep 0.05; done
-  echo "timed out waiting for: $*"; grep -v XDG_RUNTIME "$work/log" | tail -20; exit 1
-}
 # Starts the program and asks its window to close; $pid is its process.
 start_and_close() {
-  (cd "$work" && exec ./tavrel >>"$work/log" 2>&1) &
-  pid=$!
-  wait_until window_up
-  "$send_close" "$(xdotool search --onlyvisible --name '^TAVREL$' | head -1)"
+  start "$work"
+  wait_until main_window_up
+  close_main
 }
 digest() { md5sum < "$work/kvz/pc.kvz"; }
 ours() { find "$work/kvz" -name '.pc.kvz.tavrel-*' | wc -l; }
