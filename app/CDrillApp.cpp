@@ -1,13 +1,22 @@
 #include "app/CDrillApp.h"
 
+#include <cerrno>
 #include <memory>
 
 #include "platform/WinApi.h"
 #include "quiz/CDrillDlg.h"
+#include "res/Messages.h"
 
 BOOL CDrillApp::InitInstance() {
   InitCommonControls();
   CWinApp::InitInstance();
+  // Two runs on one folder would each save over the other's progress. A folder
+  // that cannot be locked at all (no locks on its file system) is used as it is.
+  if (m_folderLock.Acquire("") == EWOULDBLOCK) {
+    AfxMessageBox(Messages::AlreadyRunning(FolderLock::WorkingFolder()).c_str());
+    m_exitCode = 1;
+    return FALSE;
+  }
   auto mainDialog = std::make_unique<CDrillDlg>();
   m_mainDialog = mainDialog.get();
   m_pMainWnd = m_mainDialog;
@@ -16,3 +25,5 @@ BOOL CDrillApp::InitInstance() {
   m_mainDialog = nullptr;
   return FALSE;
 }
+
+int CDrillApp::ExitInstance() { return m_exitCode; }

@@ -92,11 +92,12 @@ int main() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   TestDriver driver;  // the toolkit, and a window opened without a modal loop
   QuestionStore store;
+  QuestionFile questionFile;  // never loaded nor saved here
   Fill(store);
 
   std::unique_ptr<CQuestionManager> editor;
   const double open = MedianMs(
-      kRuns, [&] { editor = std::make_unique<CQuestionManager>(store); }, [&] { driver.Open(*editor); });
+      kRuns, [&] { editor = std::make_unique<CQuestionManager>(store, questionFile); }, [&] { driver.Open(*editor); });
   const double toBig = MedianMs(
       kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, FourChoice); },
       [&] { driver.SelectTab(*editor, IDC_KIND_TABS, TrueFalse); });

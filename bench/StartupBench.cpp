@@ -28,7 +28,7 @@ constexpr int kQuestions = 100000;
 constexpr int kStarts = 11;
 
 // The sample set's five kinds, repeated: about 100 bytes a line.
-std::string QuestionFile() {
+std::string QuestionFileBytes() {
   const char* const lines[] = {
       "雑学,○×,富士山の高さは3776メートルである。正しいかどうか答えなさい。,○,1\r\n",
       "学問,四択,日本で一番長い川はどれでしょう？次の中から選びなさい。,信濃川,利根川,石狩川,北上川,0,1\r\n",
@@ -79,7 +79,7 @@ int main() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // unless the caller names another
   const fs::path base = fs::temp_directory_path() / ("tavrel-start-" + std::to_string(::getpid()));
   for (const char* name : {"full", "empty"}) fs::create_directories(base / name / "kvz");
-  std::ofstream(base / "full" / "kvz" / "pc.kvz", std::ios::binary) << QuestionFile();
+  std::ofstream(base / "full" / "kvz" / "pc.kvz", std::ios::binary) << QuestionFileBytes();
   std::ofstream(base / "empty" / "kvz" / "pc.kvz", std::ios::binary);
 
   const double empty = MedianStart(base / "empty");

@@ -1,5 +1,6 @@
 #include "editor/CQuestionManager.h"
 
+#include <cerrno>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -10,16 +11,15 @@
 #include "platform/CFileDialog.h"
 #include "platform/CMenu.h"
 #include "platform/WinApi.h"
+#include "editor/SaveOnClose.h"
+#include "res/Messages.h"
 #include "res/ResourceIds.h"
 #include "store/QuestionFileReader.h"
 #include "store/QuestionFileWriter.h"
 
 namespace {
 
-const char kQuestionFile[] = "kvz\\pc.kvz";
 const char kFileFilter[] = "問題ファイル (*.kvz)|*.kvz|All Files (*.*)|*.*||";
-const char kLoadFailed[] = "読み込みに失敗しました";
-const char kWriteFailed[] = "書き込みに失敗しました";
 
 struct Column {
   const char* caption;
@@ -40,7 +40,8 @@ const std::initializer_list<int> kKindControls[kQuestionTypeCount] = {
 
 }  // namespace
 
-CQuestionManager::CQuestionManager(QuestionStore& store) : CDialog(IDD_QUESTION_MANAGER), store_(store) {
+CQuestionManager::CQuestionManager(QuestionStore& store, QuestionFile& questionFile)
+    : CDialog(IDD_QUESTION_MANAGER), store_(store), questionFile_(questionFile) {
   MapNotify(IDC_KIND_TABS, TCN_SELCHANGE, &CQuestionManager::OnTabSelChange);
   MapNotify(IDC_QUESTION_LIST, LVN_ITEMCHANGED, &CQuestionManager::OnListItemChanged);
   MapCommand(IDC_UPDATE, &CQuestionManager::OnUpdateQuestion);
@@ -225,18 +226,29 @@ void CQuestionManager::DeleteSelectedRows() {
 void CQuestionManager::OnLoadFile() {
   CFileDialog dialog(TRUE, "*.*", "pc.kvz", OFN_HIDEREADONLY, kFileFilter, this);
   if (dialog.DoModal() != IDOK) return;
-  if (!QuestionFileReader(store_).MergeQuestionFile(dialog.GetPathName().c_str())) MessageBox(kLoadFailed, "");
+  const std::string path = dialog.GetPathName();
+  QuestionFileReader reader(store_);
+  reader.MergeQuestionFile(path.c_str());
+  const QuestionFileReader::Report& report = reader.LastReport();
+  // Questions read before a read error stay, as do those of the lines read whole.
+  if (report.error)
+    MessageBox(Messages::ReadFailed(path, report.error).c_str(), "");
+  else if (report.skippedLines)
+    MessageBox(Messages::LinesSkipped(path, report.skippedLines, report.firstSkipped).c_str(), "");
 }
 
 void CQuestionManager::OnWriteFile() {
   CFileDialog dialog(FALSE, "*.*", "pc.kvz", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFileFilter, this);
   if (dialog.DoModal() != IDOK) return;
-  if (!QuestionFileWriter(store_).WriteQuestionFile(dialog.GetPathName().c_str())) MessageBox(kWriteFailed, "");
+  const std::string path = dialog.GetPathName();
+  if (!QuestionFileWriter(store_).WriteQuestionFile(path.c_str()))
+    MessageBox(Messages::WriteFailed(path, errno).c_str(), "");
 }
 
-// The close box saves the questions; a failure is said, and the editor ends all the same.
+// The close box saves the questions; the editor ends once they are saved or
+// the user chose to close without saving.
 void CQuestionManager::OnClose() {
-  if (!QuestionFileWriter(store_).WriteQuestionFile(kQuestionFile)) MessageBox(kWriteFailed);
+  SaveOnClose(*this, questionFile_, store_);
   CDialog::OnClose();
 }
 

@@ -12,11 +12,13 @@
 #include "platform/CEdit.h"
 #include "platform/CListCtrl.h"
 #include "platform/CTabCtrl.h"
+#include "store/QuestionFile.h"
 #include "store/QuestionStore.h"
 
 class CQuestionManager : public CDialog {
  public:
-  explicit CQuestionManager(QuestionStore& store);
+  // `questionFile` is the working folder's question file, which the close box saves.
+  CQuestionManager(QuestionStore& store, QuestionFile& questionFile);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -53,6 +55,7 @@ class CQuestionManager : public CDialog {
   int LineLength() const;
 
   QuestionStore& store_;
+  QuestionFile& questionFile_;
   CTabCtrl m_tabs;
   CListCtrl m_list;
   CEdit m_questionField;

@@ -295,8 +295,8 @@ UINT_PTR CDialog::SetTimer(UINT_PTR id, UINT elapse, void* /*unused*/) {
 
 BOOL CDialog::KillTimer(UINT_PTR id) { return TimerQueue::Kill(this, id) ? TRUE : FALSE; }
 
-int CDialog::MessageBox(const char* text, const char* caption, UINT /*type*/) {
-  return MessageBoxRunner::Run(window_, text, caption);
+int CDialog::MessageBox(const char* text, const char* caption, UINT type) {
+  return MessageBoxRunner::Run(window_, text, caption, type);
 }
 
 CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {

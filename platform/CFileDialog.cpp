@@ -1,5 +1,6 @@
 #include "platform/CFileDialog.h"
 
+#include <QFile>
 #include <QFileDialog>
 
 #include "platform/FileFilter.h"
@@ -43,7 +44,7 @@ intptr_t CFileDialog::DoModal() {
   dialog.setDefaultSuffix(TextCodec::ToDisplay(seen.defaultSuffix));
   dialog.selectFile(TextCodec::ToDisplay(seen.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-  path_ = ProgramPath::FromNative(dialog.selectedFiles().front().toStdString());
+  path_ = ProgramPath::FromNative(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
   return IDOK;
 }
 

@@ -23,6 +23,8 @@ CWinApp::~CWinApp() {
 
 BOOL CWinApp::InitInstance() { return TRUE; }
 
+int CWinApp::ExitInstance() { return 0; }
+
 HICON CWinApp::LoadIcon(int id) const { return Resources::Icon(id); }
 
 int CWinApp::Run(int argc, char** argv) {
@@ -33,8 +35,9 @@ int CWinApp::Run(int argc, char** argv) {
   QTranslator toolkitTexts;
   if (toolkitTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&toolkitTexts);
-  if (g_app) g_app->InitInstance();
-  return 0;
+  if (!g_app) return 0;
+  g_app->InitInstance();
+  return g_app->ExitInstance();
 }
 
 std::string CWinApp::AppTitle() {

@@ -18,10 +18,12 @@ class CWinApp {
 
   // The program's start-up; the base does nothing and returns TRUE.
   virtual BOOL InitInstance();
+  // The process's exit code, asked once InitInstance has returned; the base's is 0.
+  virtual int ExitInstance();
   HICON LoadIcon(int id) const;
 
   // Starts the toolkit on the command line and runs the one application
-  // object's InitInstance; returns the process's exit code.
+  // object's InitInstance; returns its ExitInstance.
   static int Run(int argc, char** argv);
   // The application's title, CP932: the caption of message boxes that have
   // none of their own. String AFX_IDS_APP_TITLE when the resources hold it, else

@@ -1,7 +1,16 @@
 #pragma once
 // Puts new contents in place of a file so that no failure can damage the file
-// already there: the contents go to a temporary file in the target's folder,
-// which one rename puts over the target. What the contents are is the caller's.
+// already there, and so that the file keeps what its user set on it: the
+// contents go to a temporary file in the folder of the file that the path
+// names (through symbolic links, which stay), which takes the old file's
+// permission bits, owner and group and is then renamed over it. What the
+// contents are is the caller's.
+//
+// The temporary file of "kvz\pc.kvz" is "kvz\.pc.kvz.tavrel-<pid>-<n>.tmp";
+// a second name that keeps the old file until the new one is durable ends in
+// ".old". Each replacement first removes such files of the same target that a
+// process which no longer runs left behind, so that an interrupted save never
+// piles up, and the names never run out.
 #include <functional>
 #include <string>
 
@@ -15,19 +24,28 @@ class FileReplacer {
 
   explicit FileReplacer(FileSystem& files = FileSystem::Native());
 
-  // The temporary file is `temporaryName` in the target's folder, or that name
-  // followed by 1, 2... when it is taken, never the target itself. True once the
-  // target durably holds the contents; false when any step failed, with the
-  // target as it was and no temporary file left behind.
-  bool Replace(const std::string& target, const std::string& temporaryName, const Contents& write);
+  // 0 once the file that `target` names durably holds the contents; otherwise
+  // the errno of the step that failed, with that file as it was and no
+  // temporary file left behind. An existing file is refused, unchanged, when it
+  // is read-only by its permission bits (EROFS), when this process may not
+  // write it (EACCES), or when it is a folder (EISDIR).
+  int Replace(const std::string& target, const Contents& write);
+
+  // Whether `name` is a temporary or kept file of the replacement of a file
+  // named `targetName`, and if so of which process.
+  static bool IsLeftoverOf(const std::string& name, const std::string& targetName, long& pid);
 
  private:
-  std::FILE* CreateTemporary(std::string& temporary);
+  int Refusal(const FileStatus& old);
+  void RemoveLeftovers();
+  std::FILE* CreateTemporary(std::string& temporary, unsigned mode);
   std::string LinkBackup();
-  bool PutInPlace(const std::string& temporary);
+  int PutInPlace(const std::string& temporary);
+  std::string NameOf(long attempt, const char* suffix) const;
 
   FileSystem& files_;
-  std::string target_;
+  std::string target_;  // the file itself, links followed
   std::string folder_;
-  std::string temporaryName_;
+  std::string name_;
+  bool hadTarget_ = false;
 };

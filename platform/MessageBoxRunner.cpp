@@ -6,11 +6,14 @@
 #include "platform/TestHarness.h"
 #include "platform/TextCodec.h"
 
-int MessageBoxRunner::Run(QWidget* owner, const char* text, const char* caption) {
+int MessageBoxRunner::Run(QWidget* owner, const char* text, const char* caption, UINT type) {
   const std::string title = caption ? std::string(caption) : CWinApp::AppTitle();
-  if (TestHarness* harness = TestHarness::Active()) return harness->ShowMessageBox(text, title.c_str());
+  const bool retry = type == MB_RETRYCANCEL;
+  if (TestHarness* harness = TestHarness::Active()) return harness->ShowMessageBox(text, title.c_str(), type);
   QMessageBox box(QMessageBox::NoIcon, TextCodec::ToDisplay(title), TextCodec::ToDisplay(text ? text : ""),
-                  QMessageBox::Ok, owner);
-  box.exec();
-  return IDOK;
+                  retry ? QMessageBox::Retry | QMessageBox::Cancel : QMessageBox::Ok, owner);
+  if (retry) box.setEscapeButton(QMessageBox::Cancel);
+  const int pressed = box.exec();
+  if (!retry) return IDOK;
+  return pressed == QMessageBox::Retry ? IDRETRY : IDCANCEL;
 }

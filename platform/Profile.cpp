@@ -9,7 +9,6 @@
 #include "platform/FileReplacer.h"
 #include "platform/FileSystem.h"
 #include "platform/ProfileText.h"
-#include "platform/ProgramPath.h"
 
 namespace {
 
@@ -22,7 +21,9 @@ Stored ReadWhole(const std::string& path, std::string& bytes) {
   char chunk[4096];
   long got;
   while ((got = files.Read(file, chunk, sizeof chunk)) > 0) bytes.append(chunk, got);
+  const int readError = errno;
   files.Close(file);
+  errno = readError;  // the cause of an unreadable file, for the caller
   return got < 0 ? Stored::Unreadable : Stored::Read;
 }
 
@@ -55,11 +56,10 @@ int WritePrivateProfileStringA(const char* section, const char* key, const char*
   ProfileText text(bytes);
   text.Set(section, key, value);
   const std::string updated = text.Bytes();
-  const std::string target(path);
-  const std::string temporaryName = target.substr(ProgramPath::Folder(target).size()) + ".tmp";
   FileSystem& files = FileSystem::Native();
-  const bool written = FileReplacer(files).Replace(target, temporaryName, [&](std::FILE* file) {
+  const int error = FileReplacer(files).Replace(path, [&](std::FILE* file) {
     return files.Write(file, updated.data(), updated.size());
   });
-  return written ? 1 : 0;
+  errno = error;
+  return error ? 0 : 1;
 }

@@ -13,7 +13,8 @@ unsigned GetPrivateProfileIntA(const char* section, const char* key, int default
 // Sets the key's line to "key=value" CR LF, adding the key, its section or the
 // file when missing; every other line stays byte for byte. The file is replaced
 // whole through a temporary file beside it, so a failure leaves it as it was.
-// 1 on success, 0 on failure (an unreadable file, a missing folder, a full disk).
+// 1 on success; 0 on failure with errno saying why (EISDIR for a folder, EROFS
+// for a read-only file, ENOENT for a missing folder, ENOSPC for a full disk).
 // None of the arguments may be null.
 int WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                const char* path);

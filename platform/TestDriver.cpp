@@ -386,3 +386,5 @@ void TestDriver::ChooseFile(const std::string& programPath) { harness_.fileChoic
 void TestDriver::CancelFileDialog() { harness_.fileChoices.push_back(std::string()); }
 void TestDriver::AnswerReplace(bool replace) { harness_.replaceAnswers.push_back(replace); }
 void TestDriver::ChoosePopupCommand(UINT command) { harness_.popupChoices.push_back(command); }
+
+void TestDriver::AnswerMessageBox(int answer) { harness_.messageBoxAnswers.push_back(answer); }

@@ -150,6 +150,9 @@ class TestDriver {
   void AnswerReplace(bool replace);
   // The command chosen in the next pop-up menu; 0 dismisses it (the default).
   void ChoosePopupCommand(UINT command);
+  // The button pressed in the next message box with a choice (IDRETRY,
+  // IDCANCEL); unscripted, such a box is cancelled.
+  void AnswerMessageBox(int answer);
 
   // --- What was shown
   const std::vector<MessageBoxSeen>& MessageBoxes() const { return harness_.messageBoxes; }

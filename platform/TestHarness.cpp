@@ -26,9 +26,13 @@ void TestHarness::RunModal(CDialog& dialog) {
   }
 }
 
-int TestHarness::ShowMessageBox(const char* text, const char* caption) {
-  messageBoxes.push_back({text ? text : "", caption ? caption : ""});
-  return IDOK;
+int TestHarness::ShowMessageBox(const char* text, const char* caption, UINT type) {
+  messageBoxes.push_back({text ? text : "", caption ? caption : "", type});
+  if (type == MB_OK) return IDOK;
+  if (messageBoxAnswers.empty()) return IDCANCEL;
+  const int answer = messageBoxAnswers.front();
+  messageBoxAnswers.pop_front();
+  return answer;
 }
 
 bool TestHarness::ChooseFile(FileDialogSeen seen, std::string& programPath) {

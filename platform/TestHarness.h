@@ -19,6 +19,7 @@ class CWnd;
 struct MessageBoxSeen {
   std::string text;     // CP932
   std::string caption;  // CP932
+  UINT type = MB_OK;
 };
 
 struct FileDialogSeen {
@@ -56,6 +57,7 @@ class TestHarness {
   std::deque<std::string> fileChoices;  // program paths; "" cancels
   std::deque<bool> replaceAnswers;
   std::deque<UINT> popupChoices;
+  std::deque<int> messageBoxAnswers;  // for boxes with a choice
   std::vector<MessageBoxSeen> messageBoxes;
   std::vector<FileDialogSeen> fileDialogs;
   std::vector<PopupSeen> popups;
@@ -64,7 +66,8 @@ class TestHarness {
   // Runs the next modal script on a dialog whose window is built; the dialog
   // is ended with IDCANCEL when no script waits or the script leaves it open.
   void RunModal(CDialog& dialog);
-  int ShowMessageBox(const char* text, const char* caption);
+  // A box with a choice takes the next answer; unscripted, it is cancelled.
+  int ShowMessageBox(const char* text, const char* caption, UINT type);
   // The user's choice in a file dialog: false for Cancel. A save dialog that
   // asks before replacing takes the next replace answer for an existing file;
   // "no" takes the user back to choosing.

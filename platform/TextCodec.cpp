@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/ProgramPath.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -49,11 +51,23 @@ bool IsLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
+// A run of path escapes (ProgramPath::kEscape and a native byte each) from
+// `at` on: the native bytes, which are UTF-8 as a rule.
+QString DecodeEscapes(std::string_view bytes, size_t& at) {
+  std::string native;
+  for (; at + 1 < bytes.size() && bytes[at] == ProgramPath::kEscape; at += 2) native += bytes[at + 1];
+  return QString::fromUtf8(native.data(), static_cast<qsizetype>(native.size()));
+}
+
 QString DecodePiecewise(std::string_view bytes) {
   QString text;
   std::string utf8;
   size_t i = 0;
   while (i < bytes.size()) {
+    if (bytes[i] == ProgramPath::kEscape && i + 1 < bytes.size()) {
+      text += DecodeEscapes(bytes, i);
+      continue;
+    }
     const unsigned char byte = static_cast<unsigned char>(bytes[i]);
     const size_t length = IsLeadByte(byte) && i + 1 < bytes.size() ? 2 : 1;
     if (Decoder().Convert(bytes.data() + i, length, utf8)) {

@@ -10,7 +10,9 @@
 class TextCodec {
  public:
   // Every byte sequence has a display form: a byte that starts no CP932
-  // character shows as U+FFFD, so the text around it still reads.
+  // character shows as U+FFFD, so the text around it still reads. The escapes
+  // of a program path ("caf" kEscape C3 kEscape A9) show as the characters
+  // they keep ("café").
   static QString ToDisplay(std::string_view bytes);
 
   // False when some character has no CP932 form; `out` is then unspecified.

@@ -19,7 +19,7 @@ bool LoadString(int id, std::string& text) {
   return found != nullptr;
 }
 
-int AfxMessageBox(const char* text, UINT /*type*/) { return MessageBoxRunner::Run(nullptr, text, nullptr); }
+int AfxMessageBox(const char* text, UINT type) { return MessageBoxRunner::Run(nullptr, text, nullptr, type); }
 
 CPoint GetMessagePoint() { return MessagePosition::Last(); }
 

@@ -30,8 +30,10 @@ constexpr int SW_SHOW = 5;
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
 
-// Message box type: one OK button.
-constexpr UINT MB_OK = 0;
+// Message box types: one OK button, or Retry and Cancel; what the user chose.
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_RETRYCANCEL = 0x0005;
+constexpr int IDRETRY = 4;
 
 // Menus: AppendMenu flags, TrackPopupMenu flags, system commands.
 constexpr UINT MF_STRING = 0x0000;

@@ -9,18 +9,16 @@
 #include "platform/RuntimeRandom.h"
 #include "platform/SoundPlayer.h"
 #include "platform/WinApi.h"
+#include "editor/SaveOnClose.h"
+#include "res/Messages.h"
 #include "res/ResourceIds.h"
 #include "settings/CConfig.h"
-#include "store/QuestionFileReader.h"
-#include "store/QuestionFileWriter.h"
 
 namespace {
 
-const char kQuestionFile[] = "kvz\\pc.kvz";
 const char kCorrectSound[] = "sound\\0.wav";
 const char kWrongSound[] = "sound\\1.wav";
 const char kNoQuestion[] = "出題できる問題がありません";
-const char kWriteFailed[] = "書き込みに失敗しました";
 constexpr int kQuestionFontHeight = 16;
 
 }  // namespace
@@ -64,13 +62,22 @@ BOOL CDrillDlg::OnInitDialog() {
   for (CStatic* label : {&m_textLabel, &m_inputLabel, &m_answerLabel}) label->SetFont(&m_questionFont, TRUE);
   RuntimeRandom::Seed(timeGetTime());
   m_store.InitStore();
-  QuestionFileReader(m_store).LoadQuestionFile();
+  LoadQuestions();
   return TRUE;
+}
+
+// What the load could not take is said once, before anything is asked.
+void CDrillDlg::LoadQuestions() {
+  const QuestionFileReader::Report& report = m_questionFile.Load(m_store);
+  if (report.error)
+    MessageBox(Messages::UnreadableAtStart(QuestionFile::kPath, report.error).c_str());
+  else if (report.skippedLines)
+    MessageBox(Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
 }
 
 void CDrillDlg::LoadSettings() { settingsFile_.Load(m_settings); }
 
-void CDrillDlg::SaveSettings() { settingsFile_.Save(m_settings); }
+int CDrillDlg::SaveSettings() { return settingsFile_.Save(m_settings); }
 
 void CDrillDlg::OnNextQuestion() {
   KillTimer(kNextTimer);
@@ -206,7 +213,7 @@ void CDrillDlg::PlayAnswerSound(const char* path) {
 // saves the questions.
 void CDrillDlg::OnClose() {
   m_quiz.RestoreOrderingAnswer();
-  if (!QuestionFileWriter(m_store).WriteQuestionFile(kQuestionFile)) MessageBox(kWriteFailed);
+  SaveOnClose(*this, m_questionFile, m_store);
   CDialog::OnClose();
 }
 
@@ -216,12 +223,12 @@ void CDrillDlg::OnExit() { EndDialog(0); }
 // The editor changes and deletes records: no question may stay on show meanwhile.
 void CDrillDlg::OnEditQuestions() {
   EndQuestion();
-  CQuestionManager editor(m_store);
+  CQuestionManager editor(m_store, m_questionFile);
   editor.DoModal();
 }
 
 void CDrillDlg::OnSettings() {
-  CConfig settings(m_settings, [this] { SaveSettings(); });
+  CConfig settings(m_settings, settingsFile_.Path(), [this] { return SaveSettings(); });
   settings.DoModal();
   // A new pace counts from the next millisecond, not from the old pace's next step.
   if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);

@@ -15,6 +15,7 @@
 #include "quiz/ReadOut.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "store/QuestionFile.h"
 #include "store/QuestionStore.h"
 
 class CDrillDlg : public CDialog {
@@ -25,7 +26,8 @@ class CDrillDlg : public CDialog {
   QuestionStore& Store() { return m_store; }
   const Settings& GetSettings() const { return m_settings; }
   void LoadSettings();
-  void SaveSettings();
+  // 0 once saved, else the errno of the failure.
+  int SaveSettings();
   // Ends the question on show, as before the editor opens: its Ordering answer
   // put back, no timer running, no answer button shown, no question (kind 255).
   void EndQuestion();
@@ -39,6 +41,7 @@ class CDrillDlg : public CDialog {
  private:
   enum Timer : UINT_PTR { kReadOutTimer = 0, kClockTimer = 1, kNextTimer = 2 };
 
+  void LoadQuestions();
   void OnNextQuestion();
   void OnAnswerButton(int index);
   void OnTimer(UINT_PTR id);
@@ -77,5 +80,6 @@ class CDrillDlg : public CDialog {
   CStatic m_inputLabel;
   CStatic m_answerLabel;
   QuestionStore m_store;
+  QuestionFile m_questionFile;
   Settings m_settings;
 };

@@ -1,6 +1,7 @@
 #include "settings/CConfig.h"
 
 #include "platform/CDataExchange.h"
+#include "res/Messages.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -16,8 +17,11 @@ int CheckOf(int flag) { return flag == 1 ? BST_CHECKED : BST_UNCHECKED; }
 
 }  // namespace
 
-CConfig::CConfig(Settings& settings, std::function<void()> saveSettings)
-    : CDialog(IDD_CONFIG), settings_(settings), saveSettings_(std::move(saveSettings)) {}
+CConfig::CConfig(Settings& settings, std::string settingsPath, std::function<int()> saveSettings)
+    : CDialog(IDD_CONFIG),
+      settings_(settings),
+      settingsPath_(std::move(settingsPath)),
+      saveSettings_(std::move(saveSettings)) {}
 
 void CConfig::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -47,6 +51,7 @@ void CConfig::OnOK() {
   settings_.Correct = m_correct.GetCheck();
   settings_.Sound = m_sound.GetCheck();
   settings_.AutoSave = m_autoSave.GetCheck();
-  saveSettings_();
+  // The new values hold for this run even when they could not be kept.
+  if (const int error = saveSettings_()) MessageBox(Messages::WriteFailed(settingsPath_, error).c_str());
   CDialog::OnOK();
 }

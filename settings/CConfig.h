@@ -1,9 +1,10 @@
 #pragma once
 // The settings dialog on template 137: the running settings on two track bars
 // and three check boxes. "変更" stores what they show into the settings and
-// has them saved; "キャンセル", Esc and the close box change nothing. Who owns
-// the settings and how they are saved is the caller's.
+// has them saved, and a failed save is said; "キャンセル", Esc and the close box
+// change nothing. Who owns the settings and how they are saved is the caller's.
 #include <functional>
+#include <string>
 
 #include "platform/CButton.h"
 #include "platform/CDialog.h"
@@ -12,7 +13,8 @@
 
 class CConfig : public CDialog {
  public:
-  CConfig(Settings& settings, std::function<void()> saveSettings);
+  // `saveSettings` saves them to the file `settingsPath`: 0 once saved, else errno.
+  CConfig(Settings& settings, std::string settingsPath, std::function<int()> saveSettings);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -21,7 +23,8 @@ class CConfig : public CDialog {
 
  private:
   Settings& settings_;
-  std::function<void()> saveSettings_;
+  std::string settingsPath_;
+  std::function<int()> saveSettings_;
   CSliderCtrl m_charSpeed;
   CSliderCtrl m_nextDelay;  // tenths of a second
   CButton m_sound;

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <utility>
@@ -43,10 +44,11 @@ void SettingsFile::Load(Settings& settings) const {
         GetPrivateProfileIntA(kSection, key.name, defaults.*key.field, path_.c_str()));
 }
 
-void SettingsFile::Save(const Settings& settings) const {
+int SettingsFile::Save(const Settings& settings) const {
   for (const Key& key : kKeys) {
     char value[16];
     std::snprintf(value, sizeof value, "%d", static_cast<int>(settings.*key.field));
-    WritePrivateProfileStringA(kSection, key.name, value, path_.c_str());
+    if (!WritePrivateProfileStringA(kSection, key.name, value, path_.c_str())) return errno;
   }
+  return 0;
 }

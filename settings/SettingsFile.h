@@ -28,9 +28,10 @@ class SettingsFile {
   // Sets every field: a key's stored integer, or the field's default when the
   // key or the file is missing or the file cannot be read.
   void Load(Settings& settings) const;
-  // Writes all five keys, changed or not. A file that cannot be written keeps
-  // what it held, and nobody is told.
-  void Save(const Settings& settings) const;
+  // Writes all five keys, changed or not: 0 once they are written, otherwise
+  // the errno of the failure, with the file as it was. Telling the user is
+  // the caller's.
+  int Save(const Settings& settings) const;
 
  private:
   std::string path_;

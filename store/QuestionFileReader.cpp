@@ -1,5 +1,6 @@
 #include "store/QuestionFileReader.h"
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ bool TakeField(std::string_view line, size_t& pos, std::string_view& field) {
   pos = comma + 1;
   return true;
 }
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == npos; }
 
 int AskFlagAt(std::string_view line, size_t pos) {
   return pos < line.size() && line[pos] == '0' ? 0 : 1;
@@ -101,15 +104,20 @@ int QuestionFileReader::ParseKindFields(std::string_view line, size_t pos) {
 }
 
 int QuestionFileReader::LoadQuestionFile() {
-  ReadFile("kvz\\pc.kvz");
+  ReadFile(kQuestionFile);
   return 0;
 }
 
 int QuestionFileReader::MergeQuestionFile(const char* path) { return ReadFile(path); }
 
 int QuestionFileReader::ReadFile(const char* path) {
+  report_ = Report();
+  lineNumber_ = 0;
   std::FILE* file = files_.OpenForReading(path);
-  if (!file) return 0;
+  if (!file) {
+    report_.error = errno;
+    return 0;
+  }
   std::vector<char> chunk(kChunkSize);
   std::string partial;  // a line that goes on into the next chunk
   long got;
@@ -126,14 +134,23 @@ int QuestionFileReader::ReadFile(const char* path) {
     }
     partial.append(rest.data(), rest.size());
   }
-  if (got == 0 && !partial.empty()) TakeLine(partial);  // a last line with no line end
+  if (got < 0)
+    report_.error = errno ? errno : EIO;
+  else if (!partial.empty())
+    TakeLine(partial);  // a last line with no line end
   files_.Close(file);
   return 1;
 }
 
 void QuestionFileReader::TakeLine(std::string_view line) {
+  ++lineNumber_;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (!ParseQuestionLine(line)) return;
+  if (AddQuestion(line) || IsBlank(line)) return;
+  if (report_.skippedLines++ == 0) report_.firstSkipped = lineNumber_;
+}
+
+bool QuestionFileReader::AddQuestion(std::string_view line) {
+  if (line.find('\r') != npos || !ParseQuestionLine(line)) return false;
 
   auto record = std::make_unique<QuestionRecord>();
   record->type = static_cast<uint8_t>(work_.type);
@@ -145,4 +162,5 @@ void QuestionFileReader::TakeLine(std::string_view line) {
   for (int i = 0; i < usedOptions; ++i) record->options[i] = CopyText(work_.options[i]);
   if (record->askFlag) store_.RaiseAskableCount(work_.type);
   store_.InsertAtHead(std::move(record));
+  return true;
 }

@@ -5,8 +5,10 @@
 //
 // genre, kind keyword, question text, the kind's fields, then the ask flag
 // ("0" clears it, anything else sets it). Lines end in CR LF or LF and may be
-// of any length. A line that does not follow the grammar is skipped silently;
-// nothing already in the store is ever removed or changed.
+// of any length. A line that does not follow the grammar is skipped, and so is
+// a line that holds a CR elsewhere than before its LF (a file with other line
+// ends); the report of the read counts them. Nothing already in the store is
+// ever removed or changed.
 #include <string_view>
 
 #include "platform/FileSystem.h"
@@ -24,6 +26,17 @@ class QuestionFileReader {
     std::string_view options[4];
   };
 
+  // What the last read came to. Blank lines (nothing but spaces and tabs)
+  // hold no question and are not counted as skipped.
+  struct Report {
+    int error = 0;           // errno when the file could not be opened or read to its end
+    long skippedLines = 0;   // lines with text that gave no question
+    long firstSkipped = 0;   // the first of them, counting lines from 1; 0 for none
+  };
+
+  // The working folder's question file.
+  static constexpr const char* kQuestionFile = "kvz\\pc.kvz";
+
   explicit QuestionFileReader(QuestionStore& store, FileSystem& files = FileSystem::Native());
 
   // 1 when the line (without its line end) is accepted and the work record
@@ -31,20 +44,24 @@ class QuestionFileReader {
   // may add a genre-name entry; nothing else in the store changes.
   int ParseQuestionLine(std::string_view line);
   const WorkRecord& Work() const { return work_; }
+  const Report& LastReport() const { return report_; }
 
   // Reads "kvz\pc.kvz" into the store; a file that cannot be opened leaves it
   // as it was. Always 0.
   int LoadQuestionFile();
   // Reads `path` into the store in addition to what it holds: 0 when the file
-  // cannot be opened, 1 otherwise.
+  // cannot be opened, 1 otherwise (a read error part way is in the report).
   int MergeQuestionFile(const char* path);
 
  private:
   int ReadFile(const char* path);
   void TakeLine(std::string_view line);
+  bool AddQuestion(std::string_view line);
   int ParseKindFields(std::string_view line, size_t pos);
 
   QuestionStore& store_;
   FileSystem& files_;
   WorkRecord work_;
+  Report report_;
+  long lineNumber_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "store/QuestionFileWriter.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -53,9 +54,9 @@ QuestionFileWriter::QuestionFileWriter(const QuestionStore& store, FileSystem& f
     : store_(store), files_(files) {}
 
 int QuestionFileWriter::WriteQuestionFile(const char* path) {
-  const bool written = FileReplacer(files_).Replace(
-      path, "kvz.tmp", [this](std::FILE* file) { return WriteLines(file); });
-  return written ? 1 : 0;
+  const int error = FileReplacer(files_).Replace(path, [this](std::FILE* file) { return WriteLines(file); });
+  errno = error;
+  return error ? 0 : 1;
 }
 
 bool QuestionFileWriter::WriteLines(std::FILE* file) {

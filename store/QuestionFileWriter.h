@@ -8,7 +8,7 @@
 // A choice question's answer is written as the index of the first option equal
 // to it, 4 when none is. The file is written whole to a temporary file in the
 // target's folder and put in place by one rename, so a failure at any step
-// leaves the target as it was.
+// leaves the target as it was (FileReplacer says what else a save keeps).
 #include "platform/FileSystem.h"
 #include "store/QuestionStore.h"
 
@@ -17,7 +17,8 @@ class QuestionFileWriter {
   explicit QuestionFileWriter(const QuestionStore& store, FileSystem& files = FileSystem::Native());
 
   // 1 once the target holds every question, durably; 0 when any step failed,
-  // with the target unchanged and no temporary file left behind.
+  // with errno saying why, the target unchanged and no temporary file left
+  // behind. A read-only target is not replaced (EROFS).
   int WriteQuestionFile(const char* path);
 
  private:

@@ -1,6 +1,9 @@
 // Deleting through the list's pop-up menu, "読み込み" and "書き込み" through
 // file dialogs, and the three ways the editor ends.
 #include "platform/CWinApp.h"
+#include "editor/SaveOnClose.h"
+#include "platform/ProgramPath.h"
+#include "tests/support/FailingFileSystem.h"
 #include "store/QuestionFileWriter.h"
 #include "store/QuestionType.h"
 #include "tests/editor/EditorTest.h"
@@ -119,16 +122,33 @@ TEST_F(EditorTest, LoadMergesAFileThatShowsAfterATabChange) {
   EXPECT_EQ(list.GetItemText(0, 1), "追加の二");
 }
 
-TEST_F(EditorTest, LoadOfAFileThatCannotBeOpenedSaysSo) {
+TEST_F(EditorTest, LoadOfAFileThatCannotBeOpenedSaysWhichAndWhy) {
   Load();
   Open();
   const std::string before = Dump();
-  driver.ChooseFile(folder.ProgramPathOf("missing.kvz"));
+  const std::string missing = folder.ProgramPathOf("missing.kvz");
+  driver.ChooseFile(missing);
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].text, "読み込みに失敗しました");
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "読み込みに失敗しました\n" + ProgramPath::ForDisplay(missing) + ": ファイルまたはフォルダがありません");
   EXPECT_EQ(driver.MessageBoxes()[0].caption, "");
   EXPECT_EQ(Dump(), before);
+}
+
+// Lines that give no question are counted and the first is named; the
+// questions of the other lines are merged.
+TEST_F(EditorTest, LoadSaysHowManyLinesItSkipped) {
+  Load();
+  Open();
+  folder.Write("more.kvz", "雑学,○×,一,○,1\r\nnot a question\r\n\r\n雑学,○×,二,○,1\r\n雑学,謎,三,○,1\r\n");
+  const std::string path = folder.ProgramPathOf("more.kvz");
+  driver.ChooseFile(path);
+  ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            ProgramPath::ForDisplay(path) + " の 2 行は問題として読み込めませんでした（最初は 2 行目）");
+  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "二");
 }
 
 TEST_F(EditorTest, CancelledFileDialogsDoNothing) {
@@ -165,13 +185,15 @@ TEST_F(EditorTest, WriteSavesTheStoreToTheChosenFile) {
   EXPECT_EQ(folder.Read("kvz/pc.kvz"), written);
 }
 
-TEST_F(EditorTest, WriteThatFailsSaysSo) {
+TEST_F(EditorTest, WriteThatFailsSaysWhichAndWhy) {
   Load();
   Open();
-  driver.ChooseFile(folder.ProgramPathOf("no-such-folder/out.kvz"));
+  const std::string target = folder.ProgramPathOf("no-such-folder\\out.kvz");
+  driver.ChooseFile(target);
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_WRITE));
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].text, "書き込みに失敗しました");
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "書き込みに失敗しました\n" + ProgramPath::ForDisplay(target) + ": ファイルまたはフォルダがありません");
   EXPECT_EQ(driver.MessageBoxes()[0].caption, "");
   EXPECT_FALSE(driver.Ended(editor));
 }
@@ -232,19 +254,65 @@ TEST_P(Ends, BringTheCountsUpToDate) {
 INSTANTIATE_TEST_SUITE_P(Editor, Ends, ::testing::ValuesIn(kEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A close that cannot write "kvz\pc.kvz" says so; the editor ends all the same.
-TEST_F(EditorTest, FailedWriteAtTheCloseIsSaid) {
+// A close that cannot write "kvz\pc.kvz" names the file and the cause and
+// offers to try again; the editor ends when the user gives up.
+TEST_F(EditorTest, FailedWriteAtTheCloseOffersToTryAgain) {
   folder.Write("kvz", "a file where the folder should be");
   Open();
   SetField(IDC_QUESTION_FIELD, "新しい問題");
   editor.CheckDlgButton(IDC_ASK_FLAG, BST_CHECKED);
   ASSERT_TRUE(driver.Click(editor, IDC_ADD));
+  driver.AnswerMessageBox(IDRETRY);
+  driver.AnswerMessageBox(IDCANCEL);
   ASSERT_TRUE(driver.RequestClose(editor));
-  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].text, "書き込みに失敗しました");
-  EXPECT_EQ(driver.MessageBoxes()[0].caption, CWinApp::AppTitle());
+  ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+  for (const MessageBoxSeen& box : driver.MessageBoxes()) {
+    EXPECT_EQ(box.text,
+              "書き込みに失敗しました\nkvz/pc.kvz: 途中にフォルダでないものがあります\n\n"
+              "「再試行」でもう一度保存します。「キャンセル」で保存せずに閉じます。");
+    EXPECT_EQ(box.type, MB_RETRYCANCEL);
+    EXPECT_EQ(box.caption, CWinApp::AppTitle());
+  }
   EXPECT_TRUE(driver.Ended(editor));
   EXPECT_EQ(store.AskableCount(TrueFalse), 1);
+}
+
+// "Try again" saves once the cause is gone (here a write that failed once).
+TEST_F(EditorTest, TryingAgainAfterAFailedSaveSaves) {
+  folder.Write("kvz/pc.kvz", "");
+  FailingFileSystem failsOnce(1);
+  QuestionFile file(failsOnce);
+  Load(kMoreLines);
+  Open();
+  driver.AnswerMessageBox(IDRETRY);
+  SaveOnClose(editor, file, store);
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].type, MB_RETRYCANCEL);
+  EXPECT_NE(driver.MessageBoxes()[0].text.find("入出力エラーが起きました"), std::string::npos);
+  EXPECT_NE(folder.Read("kvz/pc.kvz"), "");
+}
+
+// Names that the system hands over in a file dialog reach exactly that file,
+// whatever their characters.
+TEST_F(EditorTest, WriteAndLoadReachTheFileTheUserChose) {
+  const char* const names[] = {"r\xC3\xA9sum\xC3\xA9.kvz", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.kvz",
+                               "\xE4\xB8\xAD\xE6\x96\x87\xE7\xAE\x80\xE4\xBD\x93.kvz",
+                               "\xF0\x9F\x98\x80.kvz", "a\xC2\xA5" "b.kvz"};
+  Load(kMoreLines);
+  Open();
+  const auto pathOf = [&](const char* name) { return ProgramPath::FromNative(folder.Native() + "/" + name); };
+  for (const char* name : names) {
+    driver.ChooseFile(pathOf(name));
+    ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_WRITE)) << name;
+    EXPECT_EQ(folder.Read(name), "雑学,○×,追加の二,×,0\r\n雑学,○×,追加の一,○,1\r\n") << name;
+  }
+  for (const char* name : names) {
+    driver.ChooseFile(pathOf(name));
+    ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD)) << name;
+  }
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+  EXPECT_EQ(folder.Files().size(), 1u + std::size(names));
+  EXPECT_EQ(Dump().substr(Dump().find("counts")), "counts 6 0 0 0 0");  // one askable question, 1 + 5 times
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class EditorTest : public WindowTest {
   // Reads the lines as "kvz\pc.kvz" into the store, as the start-up does.
   void Load(const std::string& lines = kQuestionLines) {
     folder.Write("kvz/pc.kvz", lines);
-    QuestionFileReader(store).LoadQuestionFile();
+    questionFile.Load(store);
   }
   void Open() {
     ASSERT_TRUE(driver.Open(editor));
@@ -67,7 +67,8 @@ class EditorTest : public WindowTest {
 
   TempFolder folder;
   QuestionStore store;
-  CQuestionManager editor{store};
+  QuestionFile questionFile;
+  CQuestionManager editor{store, questionFile};
   CListCtrl list;
   CComboBox genres;
 };

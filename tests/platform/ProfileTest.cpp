@@ -3,6 +3,8 @@
 #include "platform/Profile.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,18 +148,20 @@ TEST_F(ProfileTest, ProgramPathsWithTwoByteNames) {
   EXPECT_EQ(folder.Read("abs.ini"), "[S]\r\nk=7\r\n");
 }
 
-TEST_F(ProfileTest, ATemporaryFileLeftBehindIsNotTouched) {
-  folder.Write("p.ini.tmp", "stale");
+TEST_F(ProfileTest, AFileOfTheUsersNamedLikeATemporaryIsNotTouched) {
+  folder.Write("p.ini.tmp", "mine");
   ASSERT_EQ(WritePrivateProfileStringA("S", "k", "1", "p.ini"), 1);
   EXPECT_EQ(folder.Read("p.ini"), "[S]\r\nk=1\r\n");
-  EXPECT_EQ(folder.Read("p.ini.tmp"), "stale");
+  EXPECT_EQ(folder.Read("p.ini.tmp"), "mine");
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"p.ini", "p.ini.tmp"}));
 }
 
-TEST_F(ProfileTest, WritesThatCannotBeDoneChangeNothing) {
+TEST_F(ProfileTest, WritesThatCannotBeDoneChangeNothingAndSayWhy) {
   EXPECT_EQ(WritePrivateProfileStringA("S", "k", "1", "no\\such\\p.ini"), 0);
+  EXPECT_EQ(errno, ENOENT);
   ::mkdir("p.ini", 0755);  // a folder: it cannot be read as a file
   EXPECT_EQ(WritePrivateProfileStringA("S", "k", "1", "p.ini"), 0);
+  EXPECT_EQ(errno, EISDIR);
   EXPECT_EQ(GetPrivateProfileIntA("S", "k", 3, "p.ini"), 3u);
   struct stat info;
   ASSERT_EQ(::stat("p.ini", &info), 0);

@@ -3,6 +3,8 @@
 // ways the window ends.
 #include "quiz/CDrillDlg.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -401,14 +403,51 @@ TEST_F(MainWindowTest, CloseBoxIsIgnoredWhileADialogIsOpen) {
   EXPECT_EQ(folder.Read("kvz/pc.kvz"), "雑学,○×,地球は丸い,○,0\r\n");
 }
 
-TEST_F(MainWindowTest, AFailedSaveAtCloseIsSaid) {
+// A question file that cannot be read is said at the start and never written.
+TEST_F(MainWindowTest, AnUnreadableQuestionFileIsSaidAndNotSaved) {
   folder.Write("kvz", "a file where the folder should be");
   window = std::make_unique<CDrillDlg>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
   ASSERT_TRUE(driver.Open(*window));
   ASSERT_TRUE(driver.RequestClose(*window));
-  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].text, "書き込みに失敗しました");
+  ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "読み込みに失敗しました\nkvz/pc.kvz: 途中にフォルダでないものがあります\nこのファイルには保存しません。");
+  EXPECT_EQ(driver.MessageBoxes()[1].text, "kvz/pc.kvz は読み込めなかったので、保存しませんでした");
   EXPECT_TRUE(driver.Ended(*window));
+  EXPECT_EQ(folder.Read("kvz"), "a file where the folder should be");
+}
+
+TEST_F(MainWindowTest, LostLinesAreSaidAtTheStartAndTheFileIsKeptAtTheClose) {
+  const std::string loaded = kTrueFalse + "雑学,謎,q,○,1\r\n" + kChoice + "garbage\r\n";
+  Start(loaded);
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "kvz/pc.kvz の 2 行は問題として読み込めませんでした（最初は 2 行目）\n"
+            "保存するときは、先に元のファイルを別の名前で残します。");
+  ASSERT_TRUE(driver.RequestClose(*window));
+  ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+  EXPECT_EQ(driver.MessageBoxes()[1].text, "読み込めなかった行を含む元のファイルを kvz/pc-backup-1.kvz に残しました");
+  EXPECT_EQ(folder.Read("kvz/pc-backup-1.kvz"), loaded);
+  EXPECT_EQ(folder.Read("kvz/pc.kvz"), kTrueFalse + kChoice);
+  EXPECT_TRUE(driver.Ended(*window));
+}
+
+// The window ends on the user's word only: each failed try asks again.
+TEST_F(MainWindowTest, AFailedSaveAtTheCloseAsksUntilTheUserGivesUp) {
+  Start(kTrueFalse, "Correct=1\r\n");
+  Draw(TrueFalse);
+  Answer(TrueFalse, true);
+  ::chmod("kvz/pc.kvz", 0444);
+  driver.AnswerMessageBox(IDRETRY);
+  driver.AnswerMessageBox(IDRETRY);
+  driver.AnswerMessageBox(IDCANCEL);
+  ASSERT_TRUE(driver.RequestClose(*window));
+  ASSERT_EQ(driver.MessageBoxes().size(), 3u);
+  EXPECT_EQ(driver.MessageBoxes()[2].text,
+            "書き込みに失敗しました\nkvz/pc.kvz: 読み取り専用です\n\n"
+            "「再試行」でもう一度保存します。「キャンセル」で保存せずに閉じます。");
+  EXPECT_TRUE(driver.Ended(*window));
+  EXPECT_EQ(folder.Read("kvz/pc.kvz"), kTrueFalse);
 }
 
 TEST_F(MainWindowTest, SystemMenuOffersTheAboutBox) {

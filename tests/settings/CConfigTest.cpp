@@ -1,10 +1,12 @@
 // The settings dialog: the positions it shows for stored values, what "変更"
 // stores and writes, what Cancel leaves alone, the hidden AutoSave box, and a
 // new read-out speed taking hold on the question on show in the main window.
+#include <filesystem>
 #include <string>
 
 #include "platform/CButton.h"
 #include "platform/CSliderCtrl.h"
+#include "platform/ProgramPath.h"
 #include "quiz/CDrillDlg.h"
 #include "res/ResourceIds.h"
 #include "settings/CConfig.h"
@@ -68,9 +70,9 @@ class CConfigTest : public WindowTest {
   SettingsFile file;
   Settings settings;
   int saves = 0;
-  CConfig dialog{settings, [this] {
+  CConfig dialog{settings, file.Path(), [this] {
                    ++saves;
-                   file.Save(settings);
+                   return file.Save(settings);
                  }};
   CSliderCtrl charSpeed, nextDelay;
   CButton correct, sound, autoSave;
@@ -128,6 +130,19 @@ TEST_F(CConfigTest, ChangeStoresWhatTheControlsShow) {
   EXPECT_EQ(folder.Read("TAVREL.ini"), FileOf(expected));
 }
 
+// The new values hold for the run; that they could not be kept is said.
+TEST_F(CConfigTest, AChangeThatCannotBeSavedIsSaid) {
+  std::filesystem::create_directory(folder.Native() + "/TAVREL.ini");
+  Open();
+  ASSERT_TRUE(driver.MoveTrackBar(dialog, IDC_CHAR_SPEED, 7));
+  ASSERT_TRUE(driver.Click(dialog, IDOK));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "書き込みに失敗しました\n" + ProgramPath::ForDisplay(file.Path()) + ": フォルダです");
+  EXPECT_TRUE(driver.Ended(dialog));
+  EXPECT_EQ(settings.CharSpeed, 7);
+}
+
 TEST_F(CConfigTest, ChangeKeepsOtherSectionsOfTheFile) {
   folder.Write("TAVREL.ini", "[Other]\r\nKey=1\r\n[TAVREL]\r\nNextDelay=500\r\nExtra=x\r\n");
   file.Load(settings);
@@ -180,7 +195,7 @@ TEST_F(CConfigTest, AutoSavePassesThroughTheHiddenBox) {
   for (int stored : {0, 1}) {
     settings.AutoSave = stored;
     for (int round = 0; round < 3; ++round) {
-      CConfig again(settings, [this] { file.Save(settings); });
+      CConfig again(settings, file.Path(), [this] { return file.Save(settings); });
       ASSERT_TRUE(driver.Open(again));
       EXPECT_FALSE(driver.Look(again, IDC_AUTO_SAVE).visible);
       EXPECT_FALSE(driver.Click(again, IDC_AUTO_SAVE));

@@ -3,7 +3,9 @@
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "platform/ProgramPath.h"
+#include "tests/support/OtherProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -113,6 +116,53 @@ TEST_F(SettingsFileTest, DefaultFileIsBesideTheExecutable) {
   EXPECT_EQ(written.str(),
             "[TAVREL]\r\nNextDelay=3000\r\nCharSpeed=42\r\nCorrect=0\r\nSound=1\r\nAutoSave=1\r\n");
   EXPECT_TRUE(folder.Files().empty());
+}
+
+// A save that fails says why and leaves the file as it was.
+TEST_F(SettingsFileTest, AFailedSaveSaysWhy) {
+  const struct {
+    const char* name;
+    void (*make)(TempFolder&);
+    int error;
+  } cases[] = {
+      {"a_folder", [](TempFolder&) { std::filesystem::create_directory("TAVREL.ini"); }, EISDIR},
+      {"read_only", [](TempFolder& f) {
+         f.Write("TAVREL.ini", "[TAVREL]\r\n");
+         ::chmod("TAVREL.ini", 0444);
+       }, EROFS},
+  };
+  for (const auto& c : cases) {
+    TempFolder other;
+    other.Enter();
+    c.make(other);
+    EXPECT_EQ(SettingsFile("TAVREL.ini").Save(Settings()), c.error) << c.name;
+  }
+  EXPECT_EQ(SettingsFile("no\\such\\TAVREL.ini").Save(Settings()), ENOENT);
+}
+
+TEST_F(SettingsFileTest, AFolderThisUserMayNotWriteIsSaid) {
+  ::chmod(folder.Native().c_str(), 0555);
+  int code = 0;
+  const bool ran = OtherProcess::RunAsNobody([] { return SettingsFile("TAVREL.ini").Save(Settings()); }, code);
+  ::chmod(folder.Native().c_str(), 0700);
+  if (!ran) GTEST_SKIP() << "needs root to act as another user";
+  EXPECT_EQ(code, EACCES);
+  EXPECT_TRUE(folder.Files().empty());
+}
+
+// The settings file keeps its link and its bits as the question file does.
+TEST_F(SettingsFileTest, SaveWritesThroughALinkAndKeepsTheBits) {
+  folder.Write("dotfiles/TAVREL.ini", "[TAVREL]\r\n");
+  ::chmod("dotfiles/TAVREL.ini", 0600);
+  std::filesystem::create_symlink("dotfiles/TAVREL.ini", "TAVREL.ini");
+  Settings saved;
+  saved.CharSpeed = 42;
+  ASSERT_EQ(file.Save(saved), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink("TAVREL.ini"));
+  EXPECT_NE(folder.Read("dotfiles/TAVREL.ini").find("CharSpeed=42"), std::string::npos);
+  struct stat info;
+  ASSERT_EQ(::stat("dotfiles/TAVREL.ini", &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 }  // namespace

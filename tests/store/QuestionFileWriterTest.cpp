@@ -129,8 +129,8 @@ TEST_F(WriterTest, AFailureAtAnyStepLeavesTheTargetAsItWas) {
   FailingFileSystem counter(0);
   ASSERT_EQ(QuestionFileWriter(store, counter).WriteQuestionFile("kvz\\pc.kvz"), 1);
   const std::string written = folder.Read("kvz/pc.kvz");
-  // open, two block writes, flush, fsync, close, rename, folder sync
-  ASSERT_EQ(counter.steps(), 1 + 2 + 5);
+  // open, two block writes, flush, owner and mode, fsync, close, rename, folder sync
+  ASSERT_EQ(counter.steps(), 1 + 2 + 6);
 
   for (int step = 1; step <= counter.steps(); ++step) {
     folder.Write("kvz/pc.kvz", kMixed);

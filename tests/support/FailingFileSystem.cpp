@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-std::FILE* FailingFileSystem::CreateNew(const std::string& path) {
-  return Fails() ? nullptr : FileSystem::CreateNew(path);
+std::FILE* FailingFileSystem::CreateNew(const std::string& path, unsigned mode) {
+  return Fails() ? nullptr : FileSystem::CreateNew(path, mode);
 }
 
 bool FailingFileSystem::Write(std::FILE* file, const char* data, size_t size) {
@@ -11,6 +11,10 @@ bool FailingFileSystem::Write(std::FILE* file, const char* data, size_t size) {
 }
 
 bool FailingFileSystem::Flush(std::FILE* file) { return !Fails() && FileSystem::Flush(file); }
+
+bool FailingFileSystem::AdoptOwnerAndMode(std::FILE* file, const FileStatus& status) {
+  return !Fails() && FileSystem::AdoptOwnerAndMode(file, status);
+}
 
 bool FailingFileSystem::Sync(std::FILE* file) { return !Fails() && FileSystem::Sync(file); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real file system with one step of a write made to fail: the n-th call,
-// counting from 1, of CreateNew, Write, Flush, Sync, Close, Rename and
-// SyncFolder fails with EIO; 0 fails none and only counts the steps.
+// counting from 1, of CreateNew, Write, Flush, AdoptOwnerAndMode, Sync, Close,
+// Rename and SyncFolder fails with EIO; 0 fails none and only counts the steps.
 #include "platform/FileSystem.h"
 
 class FailingFileSystem : public FileSystem {
@@ -9,9 +9,10 @@ class FailingFileSystem : public FileSystem {
   explicit FailingFileSystem(int failAt) : failAt_(failAt) {}
   int steps() const { return steps_; }
 
-  std::FILE* CreateNew(const std::string& path) override;
+  std::FILE* CreateNew(const std::string& path, unsigned mode) override;
   bool Write(std::FILE* file, const char* data, size_t size) override;
   bool Flush(std::FILE* file) override;
+  bool AdoptOwnerAndMode(std::FILE* file, const FileStatus& status) override;
   bool Sync(std::FILE* file) override;
   // A failed close still releases the file.
   bool Close(std::FILE* file) override;

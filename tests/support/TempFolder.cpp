@@ -31,7 +31,7 @@ void TempFolder::Enter() {
 }
 
 std::string TempFolder::ProgramPathOf(const std::string& name) const {
-  return ProgramPath::FromNative(native_ + "/" + name);
+  return ProgramPath::FromNative(native_) + "\\" + name;
 }
 
 void TempFolder::Write(const std::string& name, const std::string& bytes) const {

@@ -15,7 +15,8 @@ class TempFolder {
   void Enter();
 
   const std::string& Native() const { return native_; }
-  // The program path of a file in the folder: "\tmp\tavrel-XXXXXX\kvz\pc.kvz".
+  // The program path of a file in the folder, from its program name (CP932,
+  // '\' separators): "\tmp\tavrel-XXXXXX\kvz\pc.kvz".
   std::string ProgramPathOf(const std::string& name) const;
 
   // Files by native name relative to the folder; folders on the way are made.
