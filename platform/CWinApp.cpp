@@ -5,6 +5,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <memory>
+
+#include "platform/NoDisplay.h"
 #include "platform/TestHarness.h"
 #include "platform/TextCodec.h"
 #include "res/Resources.h"
@@ -28,7 +31,9 @@ int CWinApp::ExitInstance() { return 0; }
 HICON CWinApp::LoadIcon(int id) const { return Resources::Icon(id); }
 
 int CWinApp::Run(int argc, char** argv) {
+  auto startWatch = std::make_unique<ToolkitStartWatch>();
   QApplication application(argc, argv);
+  startWatch.reset();
   QApplication::setQuitOnLastWindowClosed(false);  // the modal loops decide when windows end
   // The toolkit's own dialogs and buttons (file dialogs, the replace
   // question, OK) speak the program's language, whatever the desktop's is.
