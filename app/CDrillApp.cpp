@@ -1,23 +1,21 @@
 #include "app/CDrillApp.h"
 
-#include <cerrno>
 #include <memory>
+#include <string>
 
 #include "platform/WinApi.h"
 #include "quiz/CDrillDlg.h"
-#include "res/Messages.h"
 
 BOOL CDrillApp::InitInstance() {
   InitCommonControls();
   CWinApp::InitInstance();
-  // Two runs on one folder would each save over the other's progress. A folder
-  // that cannot be locked at all (no locks on its file system) is used as it is.
-  if (m_folderLock.Acquire("") == EWOULDBLOCK) {
-    AfxMessageBox(Messages::AlreadyRunning(FolderLock::WorkingFolder()).c_str());
+  std::string problem;
+  if (!m_workFolder.Open(m_commandLine, WorkFolder::System::Read(), problem)) {
+    AfxMessageBox(problem.c_str());
     m_exitCode = 1;
     return FALSE;
   }
-  auto mainDialog = std::make_unique<CDrillDlg>();
+  auto mainDialog = std::make_unique<CDrillDlg>(m_workFolder.Settings());
   m_mainDialog = mainDialog.get();
   m_pMainWnd = m_mainDialog;
   m_mainDialog->DoModal();

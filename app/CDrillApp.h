@@ -1,24 +1,27 @@
 #pragma once
 // The application object: it runs the main window as a modal dialog for the
-// program's whole life, holding the working folder for itself meanwhile. The
-// settings dialog and the editor reach the store and the settings through
-// m_mainDialog.
+// program's whole life, in the working folder that the command line asks for
+// and holding it for itself meanwhile. The settings dialog and the editor
+// reach the store and the settings through m_mainDialog.
+#include "app/CommandLine.h"
+#include "app/WorkFolder.h"
 #include "platform/CWinApp.h"
-#include "platform/FolderLock.h"
 
 class CDrillDlg;
 
 class CDrillApp : public CWinApp {
  public:
   // Runs the main window to its end; FALSE, so that the program ends then. A
-  // working folder that another TAVREL is using is said, and nothing is run.
+  // working folder that cannot be used, or that another TAVREL is using, is
+  // said, and nothing is run.
   BOOL InitInstance() override;
   // 1 when the program did not run for that reason, else 0.
   int ExitInstance() override;
 
   CDrillDlg* m_mainDialog = nullptr;
+  CommandLine m_commandLine;  // main() sets it before the run
 
  private:
-  FolderLock m_folderLock;
+  WorkFolder m_workFolder;
   int m_exitCode = 0;
 };
