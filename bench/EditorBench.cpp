@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "editor/CQuestionManager.h"
-#include "platform/TestDriver.h"
+#include "testing/TestDriver.h"
 #include "platform/TextCodec.h"
 #include "res/ResourceIds.h"
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/ProgramPath.h"
-#include "platform/TestDriver.h"
+#include "testing/TestDriver.h"
 #include "quiz/CDrillDlg.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "platform/CDialog.h"
 
 #include <QAbstractButton>
-#include <QEventLoop>
 #include <QIcon>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/Backend.h"
 #include "platform/CWinApp.h"
 #include "platform/ControlFactory.h"
 #include "platform/DialogUnits.h"
@@ -20,7 +20,6 @@
 #include "platform/MenuBuilder.h"
 #include "platform/MessageBoxRunner.h"
 #include "platform/TabControl.h"
-#include "platform/TestHarness.h"
 #include "platform/TimerQueue.h"
 #include "platform/WidgetText.h"
 #include "res/Resources.h"
@@ -147,14 +146,7 @@ intptr_t CDialog::DoModal() {
   const BOOL ownerWasEnabled = owner ? owner->IsWindowEnabled() : FALSE;
   if (owner) owner->EnableWindow(FALSE);
   if (!ended_) {
-    if (TestHarness* harness = TestHarness::Active()) {
-      harness->RunModal(*this);
-    } else {
-      QEventLoop loop;
-      exitLoop_ = [&loop] { loop.exit(); };
-      loop.exec(QEventLoop::DialogExec);
-      exitLoop_ = nullptr;
-    }
+    Backend::Current().RunModal(*this);
   }
   if (owner) owner->EnableWindow(ownerWasEnabled);
   DestroyWindow();
@@ -165,7 +157,7 @@ void CDialog::EndDialog(int code) {
   endCode_ = code;
   ended_ = true;
   if (window_) window_->hide();
-  if (exitLoop_) exitLoop_();
+  Backend::Current().EndModal(*this);
 }
 
 CWnd* CDialog::Owner() const {
@@ -296,7 +288,7 @@ UINT_PTR CDialog::SetTimer(UINT_PTR id, UINT elapse, void* /*unused*/) {
 BOOL CDialog::KillTimer(UINT_PTR id) { return TimerQueue::Kill(this, id) ? TRUE : FALSE; }
 
 int CDialog::MessageBox(const char* text, const char* caption, UINT type) {
-  return MessageBoxRunner::Run(window_, text, caption, type);
+  return MessageBoxRunner::Run(this, text, caption, type);
 }
 
 CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {

@@ -104,7 +104,7 @@ class CDialog : public CWnd {
   friend void DDX_Control(CDataExchange* dx, int id, CWnd& wrapper);
   friend class CWnd;
   friend class DialogWindow;
-  friend class TestDriver;
+  friend class DialogAccess;
   friend class TimerQueue;
 
   // Builds the window and runs OnInitDialog; false when there is no template.
@@ -141,5 +141,4 @@ class CDialog : public CWnd {
   HICON icon_ = nullptr;
   bool ended_ = false;
   int endCode_ = 0;
-  std::function<void()> exitLoop_;
 };

@@ -1,12 +1,8 @@
 #include "platform/CFileDialog.h"
 
-#include <QFile>
-#include <QFileDialog>
-
+#include "platform/Backend.h"
 #include "platform/FileFilter.h"
 #include "platform/ProgramPath.h"
-#include "platform/TestHarness.h"
-#include "platform/TextCodec.h"
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
                          const char* filter, CWnd* /*parent*/)
@@ -16,8 +12,8 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
       flags_(flags),
       filter_(filter ? filter : "") {}
 
-FileDialogSeen CFileDialog::Describe() const {
-  FileDialogSeen seen;
+FileChoice CFileDialog::Describe() const {
+  FileChoice seen;
   seen.open = open_;
   seen.nameFilters = FileFilter::ToNameFilters(filter_);
   seen.selectedFilter = 0;
@@ -27,25 +23,6 @@ FileDialogSeen CFileDialog::Describe() const {
   return seen;
 }
 
-intptr_t CFileDialog::DoModal() {
-  const FileDialogSeen seen = Describe();
-  if (TestHarness* harness = TestHarness::Active())
-    return harness->ChooseFile(seen, path_) ? IDOK : IDCANCEL;
-
-  QFileDialog dialog;  // application-modal: no other window takes input meanwhile
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(open_ ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !seen.asksBeforeReplacing);
-  QStringList filters;
-  for (const std::string& filter : seen.nameFilters) filters << TextCodec::ToDisplay(filter);
-  dialog.setNameFilters(filters);
-  if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
-  dialog.setDefaultSuffix(TextCodec::ToDisplay(seen.defaultSuffix));
-  dialog.selectFile(TextCodec::ToDisplay(seen.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-  path_ = ProgramPath::FromNative(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
-  return IDOK;
-}
+intptr_t CFileDialog::DoModal() { return Backend::Current().ChooseFile(Describe(), path_) ? IDOK : IDCANCEL; }
 
 std::string CFileDialog::GetFileName() const { return path_.substr(ProgramPath::Folder(path_).size()); }

@@ -10,7 +10,7 @@
 #include "platform/WinTypes.h"
 
 class CWnd;
-struct FileDialogSeen;
+struct FileChoice;
 
 class CFileDialog {
  public:
@@ -27,7 +27,7 @@ class CFileDialog {
   std::string GetFileName() const;
 
  private:
-  FileDialogSeen Describe() const;
+  FileChoice Describe() const;
 
   bool open_;
   std::string defaultExt_;

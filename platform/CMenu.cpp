@@ -1,10 +1,7 @@
 #include "platform/CMenu.h"
 
-#include <QMenu>
-
+#include "platform/Backend.h"
 #include "platform/CDialog.h"
-#include "platform/MenuBuilder.h"
-#include "platform/TestHarness.h"
 #include "res/Resources.h"
 
 CMenu::CMenu() = default;
@@ -67,14 +64,7 @@ bool CMenu::HasCommand(UINT command) const {
 }
 
 UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
-  UINT command = 0;
-  if (TestHarness* harness = TestHarness::Active()) {
-    command = harness->TrackPopup(*this, CPoint{x, y});
-  } else {
-    QMenu menu;
-    MenuBuilder::Fill(&menu, *this);
-    command = MenuBuilder::CommandOf(menu.exec(QPoint(x, y)));
-  }
+  const UINT command = Backend::Current().TrackPopup(*this, CPoint{x, y});
   if (flags & TPM_RETURNCMD) return command;
   if (command != 0)
     if (auto* dialog = dynamic_cast<CDialog*>(owner)) dialog->SendCommand(static_cast<int>(command));

@@ -5,7 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "platform/TestHarness.h"
+#include "platform/Backend.h"
 #include "platform/TextCodec.h"
 #include "res/Resources.h"
 
@@ -52,6 +52,5 @@ CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() {
   if (g_app && g_app->m_pMainWnd) return g_app->m_pMainWnd;
-  TestHarness* harness = TestHarness::Active();
-  return harness ? harness->mainWindow : nullptr;
+  return Backend::Current().MainWindow();
 }

@@ -35,6 +35,6 @@ class CWinApp {
 
 // The application object, or null when the program has none (as in tests).
 CWinApp* AfxGetApp();
-// The application's main window: the application object's m_pMainWnd, or in
-// a test the window that TestDriver names.
+// The application's main window: the application object's m_pMainWnd, or
+// else the backend's (a test names one).
 CWnd* AfxGetMainWnd();

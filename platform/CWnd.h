@@ -50,7 +50,7 @@ class CWnd {
 
  private:
   friend class CDialog;
-  friend class TestDriver;
+  friend class DialogAccess;
   void Attach(QWidget* widget) { widget_ = widget; }
 
   QWidget* widget_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The screen position of the last mouse message that a window took, as
-// GetMessagePoint reports it to handlers (a pop-up menu opens there). Tests
-// set it through the actions of TestDriver.
+// GetMessagePoint reports it to handlers (a pop-up menu opens there). Whatever
+// delivers a mouse action to a window sets it.
 #include "platform/WinTypes.h"
 
 class MessagePosition {

@@ -3,13 +3,15 @@
 #include <SDL.h>
 
 #include <cassert>
+#include <utility>
 #include <climits>
 #include <memory>
 
 #include "platform/ProgramPath.h"
-#include "platform/SoundRecorder.h"
 
 namespace {
+
+SoundSink* g_sink = nullptr;
 
 // What the device is asked for. It may take another format; the files are
 // converted to whatever it takes.
@@ -98,9 +100,8 @@ bool SoundPlayer::LoadConverted(const std::string& nativePath, std::vector<uint8
 
 int PlaySoundA(const char* path, void* /*module*/, [[maybe_unused]] unsigned flags) {
   assert(path != nullptr && (flags & SND_FILENAME) && (flags & SND_ASYNC));
-  if (SoundRecorder* recorder = SoundRecorder::Active()) {
-    recorder->Record(path);
-    return 1;
-  }
+  if (g_sink) return g_sink->Play(path);
   return SoundPlayer::Instance().Play(ProgramPath::ToNative(path)) ? 1 : 0;
 }
+
+SoundSink* SoundSink::Install(SoundSink* sink) { return std::exchange(g_sink, sink); }

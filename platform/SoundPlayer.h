@@ -2,7 +2,7 @@
 // Plays WAV files asynchronously through the audio device, one sound at a time:
 // a new sound cuts off the one still playing. It only plays; which sound to
 // play and when is the caller's business. The program calls it through
-// PlaySoundA below; while a SoundRecorder lives, nothing plays at all.
+// PlaySoundA below, which a test can point at a sink of its own.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +40,17 @@ class SoundPlayer {
   int rate_ = 0;
 };
 
+// Where PlaySoundA sends each sound: the SoundPlayer unless another sink is
+// installed (a test's, which plays nothing and notes what was asked).
+class SoundSink {
+ public:
+  // Makes `sink` the one PlaySoundA uses (null: the SoundPlayer); returns the previous.
+  static SoundSink* Install(SoundSink* sink);
+  virtual ~SoundSink() = default;
+  // Nonzero when the sound started.
+  virtual int Play(const char* programPath) = 0;
+};
+
 // Flags of PlaySoundA. Only asynchronous playing of a file is offered, so
 // callers always pass both.
 constexpr unsigned SND_ASYNC = 1u << 0;
@@ -48,5 +59,5 @@ constexpr unsigned SND_FILENAME = 1u << 1;
 // Plays the WAV file at `path`, a program path relative to the working folder
 // ("sound\0.wav"), as SoundPlayer::Play does. `module` is unused. Returns
 // nonzero when the sound started, 0 when it could not play; callers may ignore
-// it. While a SoundRecorder lives, the path is only recorded and 1 returned.
+// it. An installed SoundSink gets the path instead.
 int PlaySoundA(const char* path, void* module, unsigned flags);

@@ -1,29 +1,17 @@
 #include "platform/TimerQueue.h"
 
-#include <QTimer>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/CDialog.h"
-#include "platform/TestHarness.h"
 
 namespace {
 
 constexpr uint64_t kMicrosPerMs = 1000;
 
 uint64_t g_sequence = 0;
-
-QTimer& WakeUp() {
-  static QTimer* timer = [] {
-    auto* made = new QTimer();  // lives as long as the program
-    made->setTimerType(Qt::PreciseTimer);  // never early, as window timers are never early
-    return made;
-  }();
-  return *timer;
-}
 
 }  // namespace
 
@@ -32,11 +20,7 @@ std::list<TimerQueue::Entry>& TimerQueue::Entries() {
   return entries;
 }
 
-uint64_t TimerQueue::NowMicros() {
-  if (TestHarness* harness = TestHarness::Active()) return harness->now * kMicrosPerMs;
-  const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(sinceStart).count());
-}
+uint64_t TimerQueue::NowMicros() { return Backend::Current().NowMicros(); }
 
 TimerQueue::Entry* TimerQueue::Find(const CDialog* window, UINT_PTR id) {
   for (Entry& entry : Entries())
@@ -107,43 +91,26 @@ void TimerQueue::FireDue(uint64_t now) {
 }
 
 void TimerQueue::Reschedule() {
-  if (TestHarness::Active()) return;
   const Entry* earliest = EarliestDue(UINT64_MAX);
-  if (!earliest) return WakeUp().stop();
-  static const bool connected = [] {
-    QObject::connect(&WakeUp(), &QTimer::timeout, [] { FireDue(NowMicros()); });
-    return true;
-  }();
-  (void)connected;
-  const uint64_t now = NowMicros();
-  const uint64_t wait = earliest->due > now ? earliest->due - now : 0;
-  // A period past the toolkit's int milliseconds (NextDelay -1 is 4,294,967,295 ms)
-  // waits as long as it can, as the system's own timers do.
-  const int needed = static_cast<int>(std::min<uint64_t>((wait + kMicrosPerMs - 1) / kMicrosPerMs, INT32_MAX));
-  // A repeating wake-up that already comes at the right time is left running:
-  // re-arming the toolkit timer on every 1 ms expiry costs more than the expiry.
-  QTimer& wakeUp = WakeUp();
-  const int remaining = wakeUp.remainingTime();
-  if (wakeUp.isActive() && wakeUp.interval() == needed && remaining <= needed && remaining >= needed - 1) return;
-  wakeUp.start(needed);
+  if (earliest)
+    Backend::Current().WakeAt(earliest->due);
+  else
+    Backend::Current().NoWakeUp();
 }
 
-void TimerQueue::Shift(int64_t deltaMs) {
-  for (Entry& entry : Entries())
-    entry.due = static_cast<uint64_t>(static_cast<int64_t>(entry.due) + deltaMs * static_cast<int64_t>(kMicrosPerMs));
+bool TimerQueue::NextDue(uint64_t& due) {
+  const Entry* earliest = EarliestDue(UINT64_MAX);
+  if (earliest) due = earliest->due;
+  return earliest != nullptr;
 }
 
-void TimerQueue::AdvanceTo(uint64_t target) {
-  TestHarness* harness = TestHarness::Active();
-  while (Entry* entry = EarliestDue(target * kMicrosPerMs)) {
-    harness->now = entry->due / kMicrosPerMs;
-    entry->due += entry->period;
-    Deliver(entry->window, entry->id, entry->sequence);
-  }
-  harness->now = target;
+void TimerQueue::FireEarliest() {
+  Entry* entry = EarliestDue(UINT64_MAX);
+  if (!entry) return;
+  entry->due += entry->period;
+  Deliver(entry->window, entry->id, entry->sequence);
 }
 
-void TimerQueue::JumpTo(uint64_t target) {
-  TestHarness::Active()->now = target;
-  FireDue(target * kMicrosPerMs);
+void TimerQueue::MoveDueTimes(int64_t deltaMicros) {
+  for (Entry& entry : Entries()) entry.due = static_cast<uint64_t>(static_cast<int64_t>(entry.due) + deltaMicros);
 }

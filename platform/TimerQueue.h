@@ -3,8 +3,10 @@
 // a running id restarts it; each expiry reaches the window's timer handler.
 // The program wakes for the earliest due time on one precise toolkit timer, so
 // timers that come due together (the quiz's two 1 ms timers) share a wake-up
-// and fire in due order. In a test the same schedule waits for the test clock.
-// A loop that comes late fires each due timer once, as window timers do.
+// and fire in due order. The clock and the wake-up are the backend's; a backend
+// whose clock only moves when told fires the timers itself, through FireDue or
+// FireEarliest. A loop that comes late fires each due timer once, as window
+// timers do.
 #include <cstdint>
 #include <list>
 
@@ -19,13 +21,16 @@ class TimerQueue {
   static void KillAll(CDialog* window);
   static bool IsRunning(const CDialog* window, UINT_PTR id);
 
-  // Test clock: moves it to `target` (ms), firing every expiry on the way at
-  // its own time, earliest first (ties in the order the timers were started).
-  static void AdvanceTo(uint64_t target);
-  // Test clock: moves it to `target` at once, then fires what has come due once.
-  static void JumpTo(uint64_t target);
-  // Test clock: it was set to another value; due times move with it.
-  static void Shift(int64_t deltaMs);
+  // Fires each timer due by `now` (microseconds) once, earliest first.
+  static void FireDue(uint64_t now);
+  // The due time of the timer that fires next (ties in the order the timers
+  // were started); false when none runs.
+  static bool NextDue(uint64_t& due);
+  // Fires that timer once; its next expiry is one period after this one.
+  static void FireEarliest();
+  // The clock was set to another value: due times move with it, so running
+  // timers keep their remaining time.
+  static void MoveDueTimes(int64_t deltaMicros);
 
  private:
   struct Entry {
@@ -39,9 +44,7 @@ class TimerQueue {
   static uint64_t NowMicros();
   static Entry* Find(const CDialog* window, UINT_PTR id);
   static Entry* EarliestDue(uint64_t limit);
-  // Fires each timer due by `now` once, earliest first.
-  static void FireDue(uint64_t now);
   static void Deliver(CDialog* window, UINT_PTR id, uint64_t sequence);
-  // Program only: sets the wake-up for the earliest due time.
+  // Asks the backend to wake the timers at the earliest due time.
   static void Reschedule();
 };

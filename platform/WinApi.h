@@ -8,7 +8,7 @@
 #include "platform/WinTypes.h"
 
 // Milliseconds since an arbitrary start, wrapping at 32 bits; take
-// differences unsigned. Tests set and advance it through TestDriver.
+// differences unsigned. The backend's clock.
 uint32_t timeGetTime();
 
 // String resource `id` (CP932); false and an empty text when there is none.

@@ -9,7 +9,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/SoundRecorder.h"
+#include "testing/SoundRecorder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundRecorder.h"
+#include "testing/SoundRecorder.h"
 #include "res/ResourceIds.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowTest.h"

@@ -1,15 +1,16 @@
 #pragma once
-// The state of a headless test run: the test clock, the scripted answers of
+// The backend of a headless test run: the test clock, the scripted answers of
 // message boxes, file dialogs, pop-up menus and nested modal dialogs, and the
-// record of what was shown. The window classes ask Active() and, when a test is
-// running, take their answers from here instead of waiting for a user.
-// TestDriver is the face that tests use.
+// record of what was shown. Installed while it lives, so that the windows take
+// their answers from here instead of waiting for a user. TestDriver is the
+// face that tests use.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/WinTypes.h"
 
 class CDialog;
@@ -22,15 +23,7 @@ struct MessageBoxSeen {
   UINT type = MB_OK;
 };
 
-struct FileDialogSeen {
-  bool open = true;                      // false for a save dialog
-  std::vector<std::string> nameFilters;  // CP932, as the dialog lists them
-  int selectedFilter = 0;
-  std::string fileName;       // the name offered at first, CP932
-  std::string defaultSuffix;  // added to a name typed without one; "" for none
-  bool asksBeforeReplacing = false;
-  std::vector<std::string> replaceQuestions;  // program paths asked about
-};
+using FileDialogSeen = FileChoice;
 
 struct MenuItemSeen {
   std::string text;  // CP932; "" for a separator
@@ -42,12 +35,10 @@ struct PopupSeen {
   CPoint position;
 };
 
-class TestHarness {
+class TestBackend : public Backend {
  public:
-  static TestHarness* Active() { return active_; }
-
-  TestHarness();
-  ~TestHarness();
+  TestBackend();
+  ~TestBackend() override;
 
   uint64_t now = 0;  // test clock in milliseconds; timeGetTime gives its low 32 bits
   CWnd* mainWindow = nullptr;  // the owner of modal dialogs when no application object names one
@@ -63,17 +54,22 @@ class TestHarness {
   std::vector<PopupSeen> popups;
   std::vector<std::string> problems;  // misuse of the driver, in words
 
+  // The clock moves only when the test says; the timers fire then.
+  uint64_t NowMicros() override { return now * 1000; }
+  void WakeAt(uint64_t) override {}
+  void NoWakeUp() override {}
   // Runs the next modal script on a dialog whose window is built; the dialog
   // is ended with IDCANCEL when no script waits or the script leaves it open.
-  void RunModal(CDialog& dialog);
+  void RunModal(CDialog& dialog) override;
+  void EndModal(CDialog&) override {}
   // A box with a choice takes the next answer; unscripted, it is cancelled.
-  int ShowMessageBox(const char* text, const char* caption, UINT type);
-  // The user's choice in a file dialog: false for Cancel. A save dialog that
-  // asks before replacing takes the next replace answer for an existing file;
-  // "no" takes the user back to choosing.
-  bool ChooseFile(FileDialogSeen seen, std::string& programPath);
-  UINT TrackPopup(const CMenu& menu, CPoint position);
+  int MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) override;
+  // A save dialog that asks before replacing takes the next replace answer for
+  // an existing file; "no" takes the user back to choosing.
+  bool ChooseFile(FileChoice choice, std::string& programPath) override;
+  UINT TrackPopup(const CMenu& menu, CPoint position) override;
+  CWnd* MainWindow() override { return mainWindow; }
 
  private:
-  static TestHarness* active_;
+  Backend* previous_;
 };

@@ -1,4 +1,4 @@
-#include "platform/TestDriver.h"
+#include "testing/TestDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +19,7 @@
 
 #include "platform/CDialog.h"
 #include "platform/ControlFactory.h"
+#include "platform/DialogAccess.h"
 #include "platform/DialogWindow.h"
 #include "platform/MenuBuilder.h"
 #include "platform/MessagePosition.h"
@@ -101,30 +102,40 @@ void TestDriver::SetClock(uint32_t now) {
   // Timers keep their remaining time: move the clock, then shift their due times.
   const uint64_t before = harness_.now;
   harness_.now = now;
-  TimerQueue::Shift(static_cast<int64_t>(now) - static_cast<int64_t>(before));
+  TimerQueue::MoveDueTimes((static_cast<int64_t>(now) - static_cast<int64_t>(before)) * 1000);
 }
 
 uint32_t TestDriver::Clock() const { return static_cast<uint32_t>(harness_.now); }
-void TestDriver::Advance(uint32_t milliseconds) { TimerQueue::AdvanceTo(harness_.now + milliseconds); }
-void TestDriver::Jump(uint32_t milliseconds) { TimerQueue::JumpTo(harness_.now + milliseconds); }
+// Each expiry fires at its own time: the clock reads its due time meanwhile.
+void TestDriver::Advance(uint32_t milliseconds) {
+  const uint64_t target = harness_.now + milliseconds;
+  for (uint64_t due; TimerQueue::NextDue(due) && due <= target * 1000; TimerQueue::FireEarliest())
+    harness_.now = due / 1000;
+  harness_.now = target;
+}
+
+void TestDriver::Jump(uint32_t milliseconds) {
+  harness_.now += milliseconds;
+  TimerQueue::FireDue(harness_.now * 1000);
+}
 
 bool TestDriver::TimerRunning(const CDialog& dialog, UINT_PTR id) const {
   return TimerQueue::IsRunning(&dialog, id);
 }
 
-bool TestDriver::Open(CDialog& dialog) { return dialog.Create(); }
+bool TestDriver::Open(CDialog& dialog) { return DialogAccess::Create(dialog); }
 void TestDriver::SetMainWindow(CWnd* window) { harness_.mainWindow = window; }
 bool TestDriver::Ended(const CDialog& dialog) const { return dialog.IsEnded(); }
-int TestDriver::EndCode(const CDialog& dialog) const { return dialog.endCode_; }
+int TestDriver::EndCode(const CDialog& dialog) const { return DialogAccess::EndCode(dialog); }
 
 QWidget* TestDriver::Window(CDialog& dialog) {
-  QWidget* window = dialog.window_;
+  QWidget* window = DialogAccess::Window(dialog);
   return window && window->isVisible() && window->isEnabled() ? window : nullptr;
 }
 
 QWidget* TestDriver::Usable(CDialog& dialog, int id) {
   if (!Window(dialog)) return nullptr;
-  QWidget* control = dialog.Control(id);
+  QWidget* control = DialogAccess::Control(dialog, id);
   return control && !control->isHidden() && control->isEnabled() ? control : nullptr;
 }
 
@@ -156,7 +167,7 @@ bool TestDriver::Press(CDialog& dialog, const char* keys) {
 }
 
 bool TestDriver::RequestClose(CDialog& dialog) {
-  QWidget* window = dialog.window_;
+  QWidget* window = DialogAccess::Window(dialog);
   if (!window || !window->isVisible()) return false;
   window->close();
   return true;
@@ -164,7 +175,7 @@ bool TestDriver::RequestClose(CDialog& dialog) {
 
 bool TestDriver::MenuCommand(CDialog& dialog, int command) {
   auto* window = static_cast<DialogWindow*>(Window(dialog));
-  if (!window || !dialog.menuBar_.HasCommand(static_cast<UINT>(command))) return false;
+  if (!window || !DialogAccess::MenuBar(dialog).HasCommand(static_cast<UINT>(command))) return false;
   for (QAction* action : MenuBuilder::CommandActions(window->MenuBar()))
     if (MenuBuilder::CommandOf(action) == static_cast<UINT>(command) && action->isEnabled())
       return action->trigger(), true;
@@ -174,7 +185,7 @@ bool TestDriver::MenuCommand(CDialog& dialog, int command) {
 bool TestDriver::SystemCommand(CDialog& dialog, UINT command) {
   CMenu* menu = Window(dialog) ? dialog.GetSystemMenu(FALSE) : nullptr;
   if (!menu || !menu->HasCommand(command)) return false;
-  dialog.RouteSysCommand(command);
+  DialogAccess::RouteSysCommand(dialog, command);
   return true;
 }
 
@@ -271,7 +282,7 @@ bool TestDriver::RightClickRow(CDialog& dialog, int id, int row, CPoint screen) 
 
 bool TestDriver::RightClickClient(CDialog& dialog, CPoint client) {
   if (!Window(dialog)) return false;
-  QWidget* area = dialog.window_->Client();
+  QWidget* area = DialogAccess::Window(dialog)->Client();
   const QPoint at(client.x, client.y);
   QWidget* target = area->childAt(at);
   QWidget* receiver = target ? target : area;
@@ -302,13 +313,13 @@ bool TestDriver::MoveTrackBar(CDialog& dialog, int id, int position) {
 }
 
 std::string TestDriver::Text(CDialog& dialog, int id) {
-  QWidget* control = dialog.Control(id);
+  QWidget* control = DialogAccess::Control(dialog, id);
   return control ? WidgetText::Get(control) : std::string();
 }
 
 ControlLook TestDriver::Look(CDialog& dialog, int id) {
   ControlLook look;
-  QWidget* control = dialog.Control(id);
+  QWidget* control = DialogAccess::Control(dialog, id);
   if (!control) return look;
   look.exists = true;
   look.kind = KindName(control);
@@ -328,7 +339,7 @@ ControlLook TestDriver::Look(CDialog& dialog, int id) {
 
 ControlPicture TestDriver::Picture(CDialog& dialog, int id) {
   ControlPicture picture;
-  QWidget* control = dialog.Control(id);
+  QWidget* control = DialogAccess::Control(dialog, id);
   if (!control) return picture;
   const QImage image = control->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
   picture.width = image.width();
@@ -354,8 +365,8 @@ std::string TestDriver::Caption(CDialog& dialog) {
 
 std::vector<MenuItemSeen> TestDriver::MenuBarItems(CDialog& dialog) {
   std::vector<MenuItemSeen> items;
-  if (!dialog.window_) return items;
-  for (QAction* top : dialog.window_->MenuBar()->actions())
+  if (!DialogAccess::Window(dialog)) return items;
+  for (QAction* top : DialogAccess::Window(dialog)->MenuBar()->actions())
     for (QAction* action : top->menu() ? MenuBuilder::CommandActions(top->menu()) : QList<QAction*>{top})
       items.push_back({ToBytes(top->text() + QStringLiteral("/") + action->text()), MenuBuilder::CommandOf(action)});
   return items;
@@ -369,11 +380,11 @@ std::vector<MenuItemSeen> TestDriver::SystemMenuItems(CDialog& dialog) {
   return items;
 }
 
-bool TestDriver::HasIcon(CDialog& dialog) { return dialog.window_ && !dialog.window_->windowIcon().isNull(); }
+bool TestDriver::HasIcon(CDialog& dialog) { return DialogAccess::Window(dialog) && !DialogAccess::Window(dialog)->windowIcon().isNull(); }
 
 bool TestDriver::IsOnTop(CDialog& dialog, int id, int otherId) {
-  QWidget* control = dialog.Control(id);
-  QWidget* other = dialog.Control(otherId);
+  QWidget* control = DialogAccess::Control(dialog, id);
+  QWidget* other = DialogAccess::Control(dialog, otherId);
   if (!control || !other) return false;
   const QObjectList& stack = control->parentWidget()->children();  // bottom first
   return stack.indexOf(control) > stack.indexOf(other);

@@ -1,19 +1,15 @@
-#include "platform/TestHarness.h"
+#include "testing/TestBackend.h"
 
 #include "platform/CDialog.h"
 #include "platform/CMenu.h"
 #include "platform/FileSystem.h"
 #include "platform/ProgramPath.h"
 
-TestHarness* TestHarness::active_ = nullptr;
+TestBackend::TestBackend() : previous_(Backend::Install(this)) {}
 
-TestHarness::TestHarness() { active_ = this; }
+TestBackend::~TestBackend() { Backend::Install(previous_); }
 
-TestHarness::~TestHarness() {
-  if (active_ == this) active_ = nullptr;
-}
-
-void TestHarness::RunModal(CDialog& dialog) {
+void TestBackend::RunModal(CDialog& dialog) {
   modalsOpened.push_back(dialog.TemplateId());
   if (modalScripts.empty()) return dialog.EndDialog(IDCANCEL);
   auto script = std::move(modalScripts.front());
@@ -26,8 +22,8 @@ void TestHarness::RunModal(CDialog& dialog) {
   }
 }
 
-int TestHarness::ShowMessageBox(const char* text, const char* caption, UINT type) {
-  messageBoxes.push_back({text ? text : "", caption ? caption : "", type});
+int TestBackend::MessageBox(CWnd*, const char* text, const std::string& caption, UINT type) {
+  messageBoxes.push_back({text ? text : "", caption, type});
   if (type == MB_OK) return IDOK;
   if (messageBoxAnswers.empty()) return IDCANCEL;
   const int answer = messageBoxAnswers.front();
@@ -35,7 +31,7 @@ int TestHarness::ShowMessageBox(const char* text, const char* caption, UINT type
   return answer;
 }
 
-bool TestHarness::ChooseFile(FileDialogSeen seen, std::string& programPath) {
+bool TestBackend::ChooseFile(FileChoice seen, std::string& programPath) {
   bool chosen = false;
   while (!fileChoices.empty()) {
     std::string path = fileChoices.front();
@@ -57,7 +53,7 @@ bool TestHarness::ChooseFile(FileDialogSeen seen, std::string& programPath) {
   return chosen;
 }
 
-UINT TestHarness::TrackPopup(const CMenu& menu, CPoint position) {
+UINT TestBackend::TrackPopup(const CMenu& menu, CPoint position) {
   PopupSeen seen;
   seen.position = position;
   for (int i = 0; i < menu.GetMenuItemCount(); ++i)

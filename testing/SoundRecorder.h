@@ -1,26 +1,27 @@
 #pragma once
-// A test seam for sounds: while a SoundRecorder lives, PlaySoundA plays nothing
+// A sound sink for tests: while a SoundRecorder lives, PlaySoundA plays nothing
 // and opens no audio device; it only notes each program path it is asked to
 // play, in order, so that a test can see which sounds the program asked for.
-// At most one recorder lives at a time.
 #include <string>
 #include <vector>
 
-class SoundRecorder {
+#include "platform/SoundPlayer.h"
+
+class SoundRecorder : public SoundSink {
  public:
-  SoundRecorder();
-  ~SoundRecorder();
+  SoundRecorder() : previous_(SoundSink::Install(this)) {}
+  ~SoundRecorder() override { SoundSink::Install(previous_); }
   SoundRecorder(const SoundRecorder&) = delete;
   SoundRecorder& operator=(const SoundRecorder&) = delete;
 
   // The program paths asked for so far, oldest first ("sound\0.wav").
   const std::vector<std::string>& Paths() const { return paths_; }
-
-  // The living recorder, or nullptr when sounds play for real.
-  static SoundRecorder* Active() { return active_; }
-  void Record(const char* programPath) { paths_.emplace_back(programPath); }
+  int Play(const char* programPath) override {
+    paths_.emplace_back(programPath);
+    return 1;
+  }
 
  private:
-  static SoundRecorder* active_;
+  SoundSink* previous_;
   std::vector<std::string> paths_;
 };

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/TestHarness.h"
+#include "testing/TestBackend.h"
 #include "platform/WinTypes.h"
 
 class CDialog;
@@ -173,5 +173,5 @@ class TestDriver {
   bool ClickRow(CDialog& dialog, int id, int row, int modifiers);
   QWidget* Window(CDialog& dialog);
 
-  TestHarness harness_;
+  TestBackend harness_;
 };
