@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/CMenu.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/WinApi.h"
+#include "platform/ui/WinApi.h"
 #include "quiz/CDrillDlg.h"
 #include "res/Messages.h"
+#include "res/ProgramResources.h"
 
 BOOL CDrillApp::InitInstance() {
+  Resources::Install(ProgramResources::Table());
   InitCommonControls();
   CWinApp::InitInstance();
   // Two runs on one folder would each save over the other's progress. A folder

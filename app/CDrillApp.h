@@ -3,8 +3,8 @@
 // program's whole life, holding the working folder for itself meanwhile. The
 // settings dialog and the editor reach the store and the settings through
 // m_mainDialog.
-#include "platform/CWinApp.h"
-#include "platform/FolderLock.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/files/FolderLock.h"
 
 class CDrillDlg;
 

@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "res/ProgramResources.h"
 #include "editor/CQuestionManager.h"
 #include "testing/TestDriver.h"
-#include "platform/TextCodec.h"
+#include "platform/ui/qt/TextCodec.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -89,6 +90,7 @@ void FillBare(QTreeWidget& tree, const std::vector<BareRow>& rows) {
 }  // namespace
 
 int main() {
+  Resources::Install(ProgramResources::Table());
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   TestDriver driver;  // the toolkit, and a window opened without a modal loop
   QuestionStore store;

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramPath.h"
+#include "res/ProgramResources.h"
+#include "platform/base/ProgramPath.h"
 #include "testing/TestDriver.h"
 #include "quiz/CDrillDlg.h"
 
@@ -76,6 +77,7 @@ double MedianStart(const fs::path& folder) {
 }  // namespace
 
 int main() {
+  Resources::Install(ProgramResources::Table());
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // unless the caller names another
   const fs::path base = fs::temp_directory_path() / ("tavrel-start-" + std::to_string(::getpid()));
   for (const char* name : {"full", "empty"}) fs::create_directories(base / name / "kvz");

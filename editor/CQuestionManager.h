@@ -6,12 +6,12 @@
 // and keeps nothing of its own; QuestionForm holds the rules between a question
 // and the fields.
 #include "editor/EditorFields.h"
-#include "platform/CButton.h"
-#include "platform/CComboBox.h"
-#include "platform/CDialog.h"
-#include "platform/CEdit.h"
-#include "platform/CListCtrl.h"
-#include "platform/CTabCtrl.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CTabCtrl.h"
 #include "store/QuestionFile.h"
 #include "store/QuestionStore.h"
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/CButton.h"
-#include "platform/CDialog.h"
-#include "platform/CFont.h"
-#include "platform/CStatic.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
 #include "quiz/AnswerClock.h"
 #include "quiz/Quiz.h"
 #include "quiz/ReadOut.h"

@@ -1,6 +1,6 @@
 #include "settings/CConfig.h"
 
-#include "platform/CDataExchange.h"
+#include "platform/ui/CDataExchange.h"
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
 

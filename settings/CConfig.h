@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/CButton.h"
-#include "platform/CDialog.h"
-#include "platform/CSliderCtrl.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CSliderCtrl.h"
 #include "settings/Settings.h"
 
 class CConfig : public CDialog {

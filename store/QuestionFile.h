@@ -7,7 +7,7 @@
 // tell the user of either is the windows'.
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "store/QuestionFileReader.h"
 #include "store/QuestionStore.h"
 

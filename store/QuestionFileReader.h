@@ -11,7 +11,7 @@
 // ever removed or changed.
 #include <string_view>
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "store/QuestionStore.h"
 
 class QuestionFileReader {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundPlayer.h"
 
 class SoundRecorder : public SoundSink {
  public:

@@ -1,9 +1,9 @@
 #include "testing/TestBackend.h"
 
-#include "platform/CDialog.h"
-#include "platform/CMenu.h"
-#include "platform/FileSystem.h"
-#include "platform/ProgramPath.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMenu.h"
+#include "platform/files/FileSystem.h"
+#include "platform/base/ProgramPath.h"
 
 TestBackend::TestBackend() : previous_(Backend::Install(this)) {}
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/WinTypes.h"
+#include "platform/ui/Backend.h"
+#include "platform/base/WinTypes.h"
 
 class CDialog;
 class CMenu;

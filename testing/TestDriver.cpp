@@ -17,16 +17,16 @@
 #include <QSlider>
 #include <QTreeWidget>
 
-#include "platform/CDialog.h"
-#include "platform/ControlFactory.h"
-#include "platform/DialogAccess.h"
-#include "platform/DialogWindow.h"
-#include "platform/MenuBuilder.h"
-#include "platform/MessagePosition.h"
-#include "platform/TabControl.h"
-#include "platform/TextCodec.h"
-#include "platform/TimerQueue.h"
-#include "platform/WidgetText.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/qt/ControlFactory.h"
+#include "platform/ui/qt/DialogAccess.h"
+#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/qt/MenuBuilder.h"
+#include "platform/ui/MessagePosition.h"
+#include "platform/ui/qt/TabControl.h"
+#include "platform/ui/qt/TextCodec.h"
+#include "platform/ui/TimerQueue.h"
+#include "platform/ui/qt/WidgetText.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "testing/TestBackend.h"
-#include "platform/WinTypes.h"
+#include "platform/base/WinTypes.h"
 
 class CDialog;
 class CWnd;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "editor/CQuestionManager.h"
-#include "platform/CComboBox.h"
-#include "platform/CListCtrl.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "res/ResourceIds.h"
 #include "store/QuestionFileReader.h"
 #include "tests/support/StoreDump.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/CButton.h"
-#include "platform/CSliderCtrl.h"
-#include "platform/ProgramPath.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CSliderCtrl.h"
+#include "platform/base/ProgramPath.h"
 #include "quiz/CDrillDlg.h"
 #include "res/ResourceIds.h"
 #include "settings/CConfig.h"
