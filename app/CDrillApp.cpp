@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/ui/WinApi.h"
-#include "quiz/CDrillDlg.h"
+#include "app/MainWindow.h"
 #include "res/Messages.h"
 #include "res/ProgramResources.h"
 
@@ -19,7 +19,7 @@ BOOL CDrillApp::InitInstance() {
     m_exitCode = 1;
     return FALSE;
   }
-  auto mainDialog = std::make_unique<CDrillDlg>();
+  auto mainDialog = std::make_unique<MainWindow>();
   m_mainDialog = mainDialog.get();
   m_pMainWnd = m_mainDialog;
   m_mainDialog->DoModal();

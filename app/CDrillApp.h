@@ -1,12 +1,12 @@
 #pragma once
-// The application object: it runs the main window as a modal dialog for the
-// program's whole life, holding the working folder for itself meanwhile. The
-// settings dialog and the editor reach the store and the settings through
-// m_mainDialog.
+// The application object: it installs the program's resources, holds the
+// working folder for itself and runs the main window as a modal dialog for the
+// program's whole life. The main window hands the settings dialog and the
+// editor what they work on; m_mainDialog only names the window while it runs.
 #include "platform/ui/CWinApp.h"
 #include "platform/files/FolderLock.h"
 
-class CDrillDlg;
+class MainWindow;
 
 class CDrillApp : public CWinApp {
  public:
@@ -16,7 +16,7 @@ class CDrillApp : public CWinApp {
   // 1 when the program did not run for that reason, else 0.
   int ExitInstance() override;
 
-  CDrillDlg* m_mainDialog = nullptr;
+  MainWindow* m_mainDialog = nullptr;
 
  private:
   FolderLock m_folderLock;

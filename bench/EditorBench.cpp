@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "res/ProgramResources.h"
-#include "editor/CQuestionManager.h"
+#include "editor/QuestionEditor.h"
 #include "testing/TestDriver.h"
 #include "platform/ui/qt/TextCodec.h"
 #include "res/ResourceIds.h"
@@ -97,9 +97,9 @@ int main() {
   QuestionFile questionFile;  // never loaded nor saved here
   Fill(store);
 
-  std::unique_ptr<CQuestionManager> editor;
+  std::unique_ptr<QuestionEditor> editor;
   const double open = MedianMs(
-      kRuns, [&] { editor = std::make_unique<CQuestionManager>(store, questionFile); }, [&] { driver.Open(*editor); });
+      kRuns, [&] { editor = std::make_unique<QuestionEditor>(store, questionFile); }, [&] { driver.Open(*editor); });
   const double toBig = MedianMs(
       kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, FourChoice); },
       [&] { driver.SelectTab(*editor, IDC_KIND_TABS, TrueFalse); });

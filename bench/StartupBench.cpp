@@ -19,7 +19,7 @@
 #include "res/ProgramResources.h"
 #include "platform/base/ProgramPath.h"
 #include "testing/TestDriver.h"
-#include "quiz/CDrillDlg.h"
+#include "app/MainWindow.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ double StartInChild(const fs::path& folder) {
     fs::current_path(folder);
     const auto start = std::chrono::steady_clock::now();
     TestDriver driver;  // starts the toolkit
-    CDrillDlg window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
+    MainWindow window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
     if (!driver.Open(window)) std::abort();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (::write(fds[1], &ms, sizeof ms) != sizeof ms) std::abort();

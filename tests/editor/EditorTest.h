@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/CQuestionManager.h"
+#include "editor/QuestionEditor.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListCtrl.h"
 #include "res/ResourceIds.h"
@@ -68,7 +68,7 @@ class EditorTest : public WindowTest {
   TempFolder folder;
   QuestionStore store;
   QuestionFile questionFile;
-  CQuestionManager editor{store, questionFile};
+  QuestionEditor editor{store, questionFile};
   CListCtrl list;
   CComboBox genres;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit side of a tab control: a row of tabs over a framed panel that
 // other controls of the dialog lie on. Only the user's choice of a tab is
-// reported (by the bar's tabBarClicked); the program's own changes are silent.
+// reported (the bar's currentChanged); the program's own changes block it.
 #include <QTabBar>
 #include <QWidget>
 

@@ -15,10 +15,10 @@
 #include "store/QuestionFile.h"
 #include "store/QuestionStore.h"
 
-class CQuestionManager : public CDialog {
+class QuestionEditor : public CDialog {
  public:
   // `questionFile` is the working folder's question file, which the close box saves.
-  CQuestionManager(QuestionStore& store, QuestionFile& questionFile);
+  QuestionEditor(QuestionStore& store, QuestionFile& questionFile);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

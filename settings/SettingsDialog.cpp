@@ -1,4 +1,4 @@
-#include "settings/CConfig.h"
+#include "settings/SettingsDialog.h"
 
 #include "platform/ui/CDataExchange.h"
 #include "res/Messages.h"
@@ -17,13 +17,13 @@ int CheckOf(int flag) { return flag == 1 ? BST_CHECKED : BST_UNCHECKED; }
 
 }  // namespace
 
-CConfig::CConfig(Settings& settings, std::string settingsPath, std::function<int()> saveSettings)
+SettingsDialog::SettingsDialog(Settings& settings, std::string settingsPath, std::function<int()> saveSettings)
     : CDialog(IDD_CONFIG),
       settings_(settings),
       settingsPath_(std::move(settingsPath)),
       saveSettings_(std::move(saveSettings)) {}
 
-void CConfig::DoDataExchange(CDataExchange* dx) {
+void SettingsDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_CHAR_SPEED, m_charSpeed);
   DDX_Control(dx, IDC_NEXT_DELAY, m_nextDelay);
@@ -32,7 +32,7 @@ void CConfig::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_CORRECT_FLAG, m_correct);
 }
 
-BOOL CConfig::OnInitDialog() {
+BOOL SettingsDialog::OnInitDialog() {
   const BOOL result = CDialog::OnInitDialog();
   m_charSpeed.SetRange(0, kMaxCharSpeed);
   m_charSpeed.SetPos(settings_.CharSpeed);
@@ -45,7 +45,7 @@ BOOL CConfig::OnInitDialog() {
 }
 
 // "変更": every setting takes what its control shows, and all are saved.
-void CConfig::OnOK() {
+void SettingsDialog::OnOK() {
   settings_.CharSpeed = m_charSpeed.GetPos();
   settings_.NextDelay = m_nextDelay.GetPos() * kDelayStep;
   settings_.Correct = m_correct.GetCheck();

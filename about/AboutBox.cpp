@@ -1,4 +1,4 @@
-#include "app/CAboutDlg.h"
+#include "about/AboutBox.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 #include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+AboutBox::AboutBox() : CDialog(IDD_ABOUTBOX) {}
 
-void CAboutDlg::AddToSystemMenu(CDialog& window) {
+void AboutBox::AddToSystemMenu(CDialog& window) {
   std::string item;
   CMenu* systemMenu = window.GetSystemMenu(FALSE);
   if (!systemMenu || !LoadString(IDS_ABOUTBOX, item) || item.empty()) return;
@@ -16,9 +16,9 @@ void CAboutDlg::AddToSystemMenu(CDialog& window) {
   systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, item.c_str());
 }
 
-bool CAboutDlg::ShowFor(UINT systemCommand) {
+bool AboutBox::ShowFor(UINT systemCommand) {
   if ((systemCommand & 0xFFF0) != IDM_ABOUTBOX) return false;
-  CAboutDlg about;
+  AboutBox about;
   about.DoModal();
   return true;
 }

@@ -18,10 +18,10 @@
 #include "store/QuestionFile.h"
 #include "store/QuestionStore.h"
 
-class CDrillDlg : public CDialog {
+class MainWindow : public CDialog {
  public:
   // The settings come from `settingsFile`: by default the one beside the executable.
-  explicit CDrillDlg(SettingsFile settingsFile = SettingsFile());
+  explicit MainWindow(SettingsFile settingsFile = SettingsFile());
 
   QuestionStore& Store() { return m_store; }
   const Settings& GetSettings() const { return m_settings; }

@@ -1,9 +1,9 @@
-#include "quiz/CDrillDlg.h"
+#include "app/MainWindow.h"
 
 #include <algorithm>
 
-#include "app/CAboutDlg.h"
-#include "editor/CQuestionManager.h"
+#include "about/AboutBox.h"
+#include "editor/QuestionEditor.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/base/RuntimeRandom.h"
@@ -12,7 +12,7 @@
 #include "editor/SaveOnClose.h"
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
-#include "settings/CConfig.h"
+#include "settings/SettingsDialog.h"
 
 namespace {
 
@@ -23,21 +23,21 @@ constexpr int kQuestionFontHeight = 16;
 
 }  // namespace
 
-CDrillDlg::CDrillDlg(SettingsFile settingsFile)
+MainWindow::MainWindow(SettingsFile settingsFile)
     : CDialog(IDD_TAVREL_DIALOG), settingsFile_(std::move(settingsFile)) {
   if (CWinApp* app = AfxGetApp()) m_icon = app->LoadIcon(IDR_MAINFRAME);
-  MapCommand(IDC_NEXT_QUESTION, &CDrillDlg::OnNextQuestion);
+  MapCommand(IDC_NEXT_QUESTION, &MainWindow::OnNextQuestion);
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
   for (int k = 0; k < Quiz::kSmallButtons; ++k) MapCommand(IDC_SMALL0 + k, [this, k] { OnAnswerButton(k); });
-  MapCommand(ID_FILE_EXIT, &CDrillDlg::OnExit);
-  MapCommand(ID_EDIT_QUESTIONS, &CDrillDlg::OnEditQuestions);
-  MapCommand(ID_SETTINGS, &CDrillDlg::OnSettings);
-  MapTimer(&CDrillDlg::OnTimer);
-  MapClose(&CDrillDlg::OnClose);
-  MapSysCommand(&CDrillDlg::OnSysCommand);
+  MapCommand(ID_FILE_EXIT, &MainWindow::OnExit);
+  MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
+  MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
+  MapTimer(&MainWindow::OnTimer);
+  MapClose(&MainWindow::OnClose);
+  MapSysCommand(&MainWindow::OnSysCommand);
 }
 
-void CDrillDlg::DoDataExchange(CDataExchange* dx) {
+void MainWindow::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   for (int k = 0; k < Quiz::kWideButtons; ++k) DDX_Control(dx, IDC_ANSWER0 + k, m_wideButtons[k]);
   DDX_Control(dx, IDC_NEXT_QUESTION, m_nextButton);
@@ -49,9 +49,9 @@ void CDrillDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_CORRECT_LABEL, m_answerLabel);
 }
 
-BOOL CDrillDlg::OnInitDialog() {
+BOOL MainWindow::OnInitDialog() {
   CDialog::OnInitDialog();
-  CAboutDlg::AddToSystemMenu(*this);
+  AboutBox::AddToSystemMenu(*this);
   SetIcon(m_icon, TRUE);
   SetIcon(m_icon, FALSE);
   LoadSettings();
@@ -67,7 +67,7 @@ BOOL CDrillDlg::OnInitDialog() {
 }
 
 // What the load could not take is said once, before anything is asked.
-void CDrillDlg::LoadQuestions() {
+void MainWindow::LoadQuestions() {
   const QuestionFileReader::Report& report = m_questionFile.Load(m_store);
   if (report.error)
     MessageBox(Messages::UnreadableAtStart(QuestionFile::kPath, report.error).c_str());
@@ -75,11 +75,11 @@ void CDrillDlg::LoadQuestions() {
     MessageBox(Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
 }
 
-void CDrillDlg::LoadSettings() { settingsFile_.Load(m_settings); }
+void MainWindow::LoadSettings() { settingsFile_.Load(m_settings); }
 
-int CDrillDlg::SaveSettings() { return settingsFile_.Save(m_settings); }
+int MainWindow::SaveSettings() { return settingsFile_.Save(m_settings); }
 
-void CDrillDlg::OnNextQuestion() {
+void MainWindow::OnNextQuestion() {
   KillTimer(kNextTimer);
   m_quiz.RestoreOrderingAnswer();
   HideAnswerButtons();
@@ -100,7 +100,7 @@ void CDrillDlg::OnNextQuestion() {
 }
 
 // Texts first, then enabled, then shown.
-void CDrillDlg::ShowLayout(const Quiz::Layout& layout) {
+void MainWindow::ShowLayout(const Quiz::Layout& layout) {
   CButton* buttons = layout.small ? m_smallButtons : m_wideButtons;
   for (int k = 0; k < layout.count; ++k) buttons[k].SetWindowText(layout.texts[k].c_str());
   if (!layout.small)
@@ -108,17 +108,17 @@ void CDrillDlg::ShowLayout(const Quiz::Layout& layout) {
   for (int k = 0; k < layout.count; ++k) buttons[k].ShowWindow(SW_SHOW);
 }
 
-void CDrillDlg::HideAnswerButtons() {
+void MainWindow::HideAnswerButtons() {
   for (CButton& button : m_wideButtons) button.ShowWindow(SW_HIDE);
   for (CButton& button : m_smallButtons) button.ShowWindow(SW_HIDE);
 }
 
-void CDrillDlg::ClearLabels() {
+void MainWindow::ClearLabels() {
   for (CStatic* label : {&m_genreLabel, &m_clockLabel, &m_textLabel, &m_inputLabel, &m_answerLabel})
     label->SetWindowText("");
 }
 
-void CDrillDlg::EndQuestion() {
+void MainWindow::EndQuestion() {
   m_quiz.RestoreOrderingAnswer();
   for (UINT_PTR timer : {kReadOutTimer, kClockTimer, kNextTimer}) KillTimer(timer);
   HideAnswerButtons();
@@ -127,12 +127,12 @@ void CDrillDlg::EndQuestion() {
 }
 
 // Nothing left to ask: the window says so instead of drawing.
-void CDrillDlg::ShowNoQuestion() {
+void MainWindow::ShowNoQuestion() {
   EndQuestion();
   m_textLabel.SetWindowText(kNoQuestion);
 }
 
-void CDrillDlg::OnTimer(UINT_PTR id) {
+void MainWindow::OnTimer(UINT_PTR id) {
   switch (id) {
     case kReadOutTimer: {
       const uint32_t elapsed = Elapsed();
@@ -158,17 +158,17 @@ void CDrillDlg::OnTimer(UINT_PTR id) {
   }
 }
 
-uint32_t CDrillDlg::Elapsed() const { return timeGetTime() - m_startTime; }
+uint32_t MainWindow::Elapsed() const { return timeGetTime() - m_startTime; }
 
 // Bytes of the question font that fit on a line of the question label, with
 // 10 pixels to spare.
-int CDrillDlg::LineWidth() const {
+int MainWindow::LineWidth() const {
   CRect rect;
   m_textLabel.GetWindowRect(&rect);
   return (rect.Width() - 10) / m_charWidth;
 }
 
-void CDrillDlg::OnAnswerButton(int index) {
+void MainWindow::OnAnswerButton(int index) {
   const Quiz::Press press = m_quiz.PressButton(index);
   if (press.inputChanged) m_inputLabel.SetWindowText(m_quiz.Input().c_str());
   if (press.disableWide >= 0) m_wideButtons[press.disableWide].EnableWindow(FALSE);
@@ -180,60 +180,60 @@ void CDrillDlg::OnAnswerButton(int index) {
     AnswerWrong();
 }
 
-void CDrillDlg::FinishQuestion() {
+void MainWindow::FinishQuestion() {
   const Quiz::Marks marks = m_quiz.MarkAnswer();
   for (const auto& [button, enable] : marks.wide) m_wideButtons[button].EnableWindow(enable);
   if (marks.showAnswer) m_answerLabel.SetWindowText(marks.answer.c_str());
   RevealRemainingText();
 }
 
-void CDrillDlg::RevealRemainingText() {
+void MainWindow::RevealRemainingText() {
   m_readOut.RevealRemaining(LineWidth());
   m_textLabel.SetWindowText(m_readOut.Shown().c_str());
   KillTimer(kReadOutTimer);
   KillTimer(kClockTimer);
 }
 
-void CDrillDlg::AnswerCorrect() {
+void MainWindow::AnswerCorrect() {
   PlayAnswerSound(kCorrectSound);
   if (m_settings.Correct == 1) m_quiz.ClearAskFlag(m_store);
   SetTimer(kNextTimer, m_settings.NextDelay);
 }
 
-void CDrillDlg::AnswerWrong() {
+void MainWindow::AnswerWrong() {
   PlayAnswerSound(kWrongSound);
   SetTimer(kNextTimer, m_settings.NextDelay);
 }
 
-void CDrillDlg::PlayAnswerSound(const char* path) {
+void MainWindow::PlayAnswerSound(const char* path) {
   if (m_settings.Sound == 1) PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC);
 }
 
 // The close box, Alt+F4 or the system menu's close item: the only end that
 // saves the questions.
-void CDrillDlg::OnClose() {
+void MainWindow::OnClose() {
   m_quiz.RestoreOrderingAnswer();
   SaveOnClose(*this, m_questionFile, m_store);
   CDialog::OnClose();
 }
 
 // "終了" ends the window without saving.
-void CDrillDlg::OnExit() { EndDialog(0); }
+void MainWindow::OnExit() { EndDialog(0); }
 
 // The editor changes and deletes records: no question may stay on show meanwhile.
-void CDrillDlg::OnEditQuestions() {
+void MainWindow::OnEditQuestions() {
   EndQuestion();
-  CQuestionManager editor(m_store, m_questionFile);
+  QuestionEditor editor(m_store, m_questionFile);
   editor.DoModal();
 }
 
-void CDrillDlg::OnSettings() {
-  CConfig settings(m_settings, settingsFile_.Path(), [this] { return SaveSettings(); });
+void MainWindow::OnSettings() {
+  SettingsDialog settings(m_settings, settingsFile_.Path(), [this] { return SaveSettings(); });
   settings.DoModal();
   // A new pace counts from the next millisecond, not from the old pace's next step.
   if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);
 }
 
-void CDrillDlg::OnSysCommand(UINT id, LPARAM param) {
-  if (!CAboutDlg::ShowFor(id)) CDialog::OnSysCommand(id, param);
+void MainWindow::OnSysCommand(UINT id, LPARAM param) {
+  if (!AboutBox::ShowFor(id)) CDialog::OnSysCommand(id, param);
 }

@@ -3,9 +3,9 @@
 // an OK button. Windows offer it as an item of their system menu.
 #include "platform/ui/CDialog.h"
 
-class CAboutDlg : public CDialog {
+class AboutBox : public CDialog {
  public:
-  CAboutDlg();
+  AboutBox();
 
   // Appends a separator and the about item (string 101, command 16) to the
   // window's system menu, unless the string is missing or empty.

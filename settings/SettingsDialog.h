@@ -11,10 +11,10 @@
 #include "platform/ui/CSliderCtrl.h"
 #include "settings/Settings.h"
 
-class CConfig : public CDialog {
+class SettingsDialog : public CDialog {
  public:
   // `saveSettings` saves them to the file `settingsPath`: 0 once saved, else errno.
-  CConfig(Settings& settings, std::string settingsPath, std::function<int()> saveSettings);
+  SettingsDialog(Settings& settings, std::string settingsPath, std::function<int()> saveSettings);
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

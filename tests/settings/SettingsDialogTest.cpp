@@ -7,9 +7,9 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/base/ProgramPath.h"
-#include "quiz/CDrillDlg.h"
+#include "app/MainWindow.h"
 #include "res/ResourceIds.h"
-#include "settings/CConfig.h"
+#include "settings/SettingsDialog.h"
 #include "settings/SettingsFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowTest.h"
@@ -48,9 +48,9 @@ std::string FileOf(const Settings& s) {
          "\r\nAutoSave=" + std::to_string(s.AutoSave) + "\r\n";
 }
 
-class CConfigTest : public WindowTest {
+class SettingsDialogTest : public WindowTest {
  protected:
-  CConfigTest() : file(folder.ProgramPathOf("TAVREL.ini")) {}
+  SettingsDialogTest() : file(folder.ProgramPathOf("TAVREL.ini")) {}
 
   // Opens the dialog on `settings`; every save is counted and written to the file.
   void Open() {
@@ -70,7 +70,7 @@ class CConfigTest : public WindowTest {
   SettingsFile file;
   Settings settings;
   int saves = 0;
-  CConfig dialog{settings, file.Path(), [this] {
+  SettingsDialog dialog{settings, file.Path(), [this] {
                    ++saves;
                    return file.Save(settings);
                  }};
@@ -100,7 +100,7 @@ const StoredCase kStored[] = {
     {"flags_minus_1_show_off", {100, 3000, -1, -1, -1}, {100, 30, 0, 0, 0}, {100, 3000, 0, 0, 0}},
 };
 
-class StoredValues : public CConfigTest, public ::testing::WithParamInterface<StoredCase> {};
+class StoredValues : public SettingsDialogTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(StoredValues, ShowClampedAndAreStoredAndWrittenOnChange) {
   const StoredCase& c = GetParam();
@@ -114,10 +114,10 @@ TEST_P(StoredValues, ShowClampedAndAreStoredAndWrittenOnChange) {
   EXPECT_EQ(folder.Read("TAVREL.ini"), FileOf(c.confirmed));  // all five keys, changed or not
 }
 
-INSTANTIATE_TEST_SUITE_P(CConfig, StoredValues, ::testing::ValuesIn(kStored),
+INSTANTIATE_TEST_SUITE_P(SettingsDialog, StoredValues, ::testing::ValuesIn(kStored),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CConfigTest, ChangeStoresWhatTheControlsShow) {
+TEST_F(SettingsDialogTest, ChangeStoresWhatTheControlsShow) {
   Open();
   EXPECT_EQ(driver.Caption(dialog), "設定");
   ASSERT_TRUE(driver.MoveTrackBar(dialog, IDC_CHAR_SPEED, 0));  // the fast end
@@ -131,7 +131,7 @@ TEST_F(CConfigTest, ChangeStoresWhatTheControlsShow) {
 }
 
 // The new values hold for the run; that they could not be kept is said.
-TEST_F(CConfigTest, AChangeThatCannotBeSavedIsSaid) {
+TEST_F(SettingsDialogTest, AChangeThatCannotBeSavedIsSaid) {
   std::filesystem::create_directory(folder.Native() + "/TAVREL.ini");
   Open();
   ASSERT_TRUE(driver.MoveTrackBar(dialog, IDC_CHAR_SPEED, 7));
@@ -143,7 +143,7 @@ TEST_F(CConfigTest, AChangeThatCannotBeSavedIsSaid) {
   EXPECT_EQ(settings.CharSpeed, 7);
 }
 
-TEST_F(CConfigTest, ChangeKeepsOtherSectionsOfTheFile) {
+TEST_F(SettingsDialogTest, ChangeKeepsOtherSectionsOfTheFile) {
   folder.Write("TAVREL.ini", "[Other]\r\nKey=1\r\n[TAVREL]\r\nNextDelay=500\r\nExtra=x\r\n");
   file.Load(settings);
   Open();
@@ -166,7 +166,7 @@ const CancelCase kCancels[] = {
     {"close_box", [](TestDriver& d, CDialog& w) { return d.RequestClose(w); }},
 };
 
-class Cancelled : public CConfigTest, public ::testing::WithParamInterface<CancelCase> {};
+class Cancelled : public SettingsDialogTest, public ::testing::WithParamInterface<CancelCase> {};
 
 TEST_P(Cancelled, ChangesNeitherTheSettingsNorTheFile) {
   const std::string before = "[TAVREL]\r\nCharSpeed=40\r\n";
@@ -186,16 +186,16 @@ TEST_P(Cancelled, ChangesNeitherTheSettingsNorTheFile) {
   EXPECT_EQ(folder.Read("TAVREL.ini"), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(CConfig, Cancelled, ::testing::ValuesIn(kCancels),
+INSTANTIATE_TEST_SUITE_P(SettingsDialog, Cancelled, ::testing::ValuesIn(kCancels),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The hidden box cannot be reached, so AutoSave keeps its stored value through
 // any number of confirmed dialogs.
-TEST_F(CConfigTest, AutoSavePassesThroughTheHiddenBox) {
+TEST_F(SettingsDialogTest, AutoSavePassesThroughTheHiddenBox) {
   for (int stored : {0, 1}) {
     settings.AutoSave = stored;
     for (int round = 0; round < 3; ++round) {
-      CConfig again(settings, file.Path(), [this] { return file.Save(settings); });
+      SettingsDialog again(settings, file.Path(), [this] { return file.Save(settings); });
       ASSERT_TRUE(driver.Open(again));
       EXPECT_FALSE(driver.Look(again, IDC_AUTO_SAVE).visible);
       EXPECT_FALSE(driver.Click(again, IDC_AUTO_SAVE));
@@ -237,7 +237,7 @@ TEST_P(ReadOutPace, FollowsTheConfirmedSpeedFromTheNextTick) {
   TempFolder folder;
   folder.Enter();
   folder.Write("kvz/pc.kvz", "雑学,○×," + std::string(100, 'a') + ",○,1\r\n");
-  CDrillDlg main(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
+  MainWindow main(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
   ASSERT_TRUE(driver.Open(main));
   driver.SetMainWindow(&main);
   ASSERT_TRUE(driver.Click(main, IDC_NEXT_QUESTION));
@@ -259,7 +259,7 @@ TEST_P(ReadOutPace, FollowsTheConfirmedSpeedFromTheNextTick) {
     EXPECT_FALSE(folder.Exists("TAVREL.ini"));
 }
 
-INSTANTIATE_TEST_SUITE_P(CConfig, ReadOutPace, ::testing::ValuesIn(kReadOuts),
+INSTANTIATE_TEST_SUITE_P(SettingsDialog, ReadOutPace, ::testing::ValuesIn(kReadOuts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

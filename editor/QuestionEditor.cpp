@@ -1,11 +1,11 @@
-#include "editor/CQuestionManager.h"
+#include "editor/QuestionEditor.h"
 
 #include <cerrno>
 #include <initializer_list>
 #include <memory>
 #include <string>
 
-#include "app/CAboutDlg.h"
+#include "about/AboutBox.h"
 #include "editor/QuestionForm.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
@@ -40,21 +40,21 @@ const std::initializer_list<int> kKindControls[kQuestionTypeCount] = {
 
 }  // namespace
 
-CQuestionManager::CQuestionManager(QuestionStore& store, QuestionFile& questionFile)
+QuestionEditor::QuestionEditor(QuestionStore& store, QuestionFile& questionFile)
     : CDialog(IDD_QUESTION_MANAGER), store_(store), questionFile_(questionFile) {
-  MapNotify(IDC_KIND_TABS, TCN_SELCHANGE, &CQuestionManager::OnTabSelChange);
-  MapNotify(IDC_QUESTION_LIST, LVN_ITEMCHANGED, &CQuestionManager::OnListItemChanged);
-  MapCommand(IDC_UPDATE, &CQuestionManager::OnUpdateQuestion);
-  MapNotify(IDC_QUESTION_LIST, NM_CLICK, &CQuestionManager::OnListClick);
-  MapCommand(IDC_ADD, &CQuestionManager::OnAddQuestion);
-  MapCommand(ID_FILE_LOAD, &CQuestionManager::OnLoadFile);
-  MapCommand(ID_FILE_WRITE, &CQuestionManager::OnWriteFile);
-  MapClose(&CQuestionManager::OnClose);
-  MapNotify(IDC_QUESTION_LIST, NM_RCLICK, &CQuestionManager::OnListRightClick);
-  MapSysCommand(&CQuestionManager::OnSysCommand);
+  MapNotify(IDC_KIND_TABS, TCN_SELCHANGE, &QuestionEditor::OnTabSelChange);
+  MapNotify(IDC_QUESTION_LIST, LVN_ITEMCHANGED, &QuestionEditor::OnListItemChanged);
+  MapCommand(IDC_UPDATE, &QuestionEditor::OnUpdateQuestion);
+  MapNotify(IDC_QUESTION_LIST, NM_CLICK, &QuestionEditor::OnListClick);
+  MapCommand(IDC_ADD, &QuestionEditor::OnAddQuestion);
+  MapCommand(ID_FILE_LOAD, &QuestionEditor::OnLoadFile);
+  MapCommand(ID_FILE_WRITE, &QuestionEditor::OnWriteFile);
+  MapClose(&QuestionEditor::OnClose);
+  MapNotify(IDC_QUESTION_LIST, NM_RCLICK, &QuestionEditor::OnListRightClick);
+  MapSysCommand(&QuestionEditor::OnSysCommand);
 }
 
-void CQuestionManager::DoDataExchange(CDataExchange* dx) {
+void QuestionEditor::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
   DDX_Control(dx, IDC_KIND_TABS, m_tabs);
   DDX_Control(dx, IDC_QUESTION_LIST, m_list);
@@ -64,9 +64,9 @@ void CQuestionManager::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_ASK_FLAG, m_askFlag);
 }
 
-BOOL CQuestionManager::OnInitDialog() {
+BOOL QuestionEditor::OnInitDialog() {
   CDialog::OnInitDialog();
-  CAboutDlg::AddToSystemMenu(*this);
+  AboutBox::AddToSystemMenu(*this);
   for (int kind = 0; kind < kQuestionTypeCount; ++kind) m_tabs.InsertItem(kind, store_.TypeName(kind).c_str());
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   for (int column = 0; column < 4; ++column)
@@ -84,7 +84,7 @@ BOOL CQuestionManager::OnInitDialog() {
   return TRUE;
 }
 
-void CQuestionManager::OnTabSelChange(Notification*, LRESULT* result) {
+void QuestionEditor::OnTabSelChange(Notification*, LRESULT* result) {
   const int kind = Kind();
   m_list.DeleteAllItems();
   for (int id : {IDC_QUESTION_LIST, IDC_QUESTION_FIELD, IDC_ASK_FLAG, IDC_GENRE_BOX}) GetDlgItem(id)->ShowWindow(SW_HIDE);
@@ -96,7 +96,7 @@ void CQuestionManager::OnTabSelChange(Notification*, LRESULT* result) {
   *result = 0;
 }
 
-void CQuestionManager::ShowKindControls(int kind) {
+void QuestionEditor::ShowKindControls(int kind) {
   if (kind == TrueFalse) {  // labels beside the two answer marks
     SetDlgItemText(IDC_FIELD0, "○");
     SetDlgItemText(IDC_FIELD0 + 1, "×");
@@ -106,20 +106,20 @@ void CQuestionManager::ShowKindControls(int kind) {
 
 // The row refers to its record from the start, so that making it does not
 // fill the fields as a change of its data would.
-void CQuestionManager::AppendRow(QuestionRecord& record) {
+void QuestionEditor::AppendRow(QuestionRecord& record) {
   const int row = m_list.InsertItem(m_list.GetItemCount(), store_.GenreName(record.genre).c_str(),
                                     reinterpret_cast<DWORD_PTR>(&record));
   SetRowCells(row, record);
 }
 
-void CQuestionManager::SetRowCells(int row, const QuestionRecord& record) {
+void QuestionEditor::SetRowCells(int row, const QuestionRecord& record) {
   m_list.SetItemText(row, 0, store_.GenreName(record.genre).c_str());
   m_list.SetItemText(row, 1, TextOf(record.text));
   m_list.SetItemText(row, 2, TextOf(record.answer));
   m_list.SetItemText(row, 3, record.askFlag ? "する" : "しない");
 }
 
-void CQuestionManager::OnListItemChanged(Notification* notification, LRESULT* result) {
+void QuestionEditor::OnListItemChanged(Notification* notification, LRESULT* result) {
   *result = 0;
   if (notification->item < 0) return;
   auto* record = reinterpret_cast<QuestionRecord*>(m_list.GetItemData(notification->item));
@@ -133,20 +133,20 @@ void CQuestionManager::OnListItemChanged(Notification* notification, LRESULT* re
 // The box's entries are the store's genres in number order: the five built
 // in, then the extra ones that files brought, so that a question's genre
 // is the position of its entry and an unchanged update keeps it.
-void CQuestionManager::AddNewGenres() {
+void QuestionEditor::AddNewGenres() {
   for (int genre = m_genreBox.GetCount(); genre < store_.GenreNameCount(); ++genre)
     m_genreBox.AddString(store_.GenreName(genre).c_str());
 }
 
-void CQuestionManager::OnListClick(Notification*, LRESULT* result) { *result = 0; }
+void QuestionEditor::OnListClick(Notification*, LRESULT* result) { *result = 0; }
 
-int CQuestionManager::LineLength() const {
+int QuestionEditor::LineLength() const {
   CRect rect;
   m_questionField.GetWindowRect(&rect);
   return (rect.Width() - 10) / 5;
 }
 
-EditorFields CQuestionManager::ReadFields() {
+EditorFields QuestionEditor::ReadFields() {
   EditorFields fields;
   m_questionField.GetWindowText(fields.question);
   for (int i = 0; i < 4; ++i) {
@@ -160,7 +160,7 @@ EditorFields CQuestionManager::ReadFields() {
   return fields;
 }
 
-void CQuestionManager::ShowFields(const EditorFields& fields) {
+void QuestionEditor::ShowFields(const EditorFields& fields) {
   m_questionField.SetWindowText(fields.question.c_str());
   for (int i = 0; i < 4; ++i) {
     SetDlgItemText(IDC_FIELD0 + i, fields.choices[i].c_str());
@@ -172,7 +172,7 @@ void CQuestionManager::ShowFields(const EditorFields& fields) {
   m_askFlag.SetCheck(fields.ask ? BST_CHECKED : BST_UNCHECKED);
 }
 
-int CQuestionManager::BuildRecordFromFields(QuestionRecord& record) {
+int QuestionEditor::BuildRecordFromFields(QuestionRecord& record) {
   const EditorFields fields = ReadFields();
   if (const char* refusal = QuestionForm::Refusal(Kind(), fields)) {
     MessageBox(refusal);
@@ -184,7 +184,7 @@ int CQuestionManager::BuildRecordFromFields(QuestionRecord& record) {
 
 // The new question goes to the head of its kind's list and to the end of the
 // list view.
-void CQuestionManager::OnAddQuestion() {
+void QuestionEditor::OnAddQuestion() {
   auto record = std::make_unique<QuestionRecord>();
   record->type = static_cast<uint8_t>(Kind());
   if (!BuildRecordFromFields(*record)) return;
@@ -193,7 +193,7 @@ void CQuestionManager::OnAddQuestion() {
   AppendRow(added);
 }
 
-void CQuestionManager::OnUpdateQuestion() {
+void QuestionEditor::OnUpdateQuestion() {
   const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
   if (row < 0) return;
   auto* record = reinterpret_cast<QuestionRecord*>(m_list.GetItemData(row));
@@ -201,7 +201,7 @@ void CQuestionManager::OnUpdateQuestion() {
   SetRowCells(row, *record);
 }
 
-void CQuestionManager::OnListRightClick(Notification*, LRESULT* result) {
+void QuestionEditor::OnListRightClick(Notification*, LRESULT* result) {
   *result = 0;
   if (m_list.GetNextItem(-1, LVNI_SELECTED) < 0) return;
   CMenu menu;
@@ -214,7 +214,7 @@ void CQuestionManager::OnListRightClick(Notification*, LRESULT* result) {
 }
 
 // Each selected row goes with its question; nobody is asked first.
-void CQuestionManager::DeleteSelectedRows() {
+void QuestionEditor::DeleteSelectedRows() {
   for (int row; (row = m_list.GetNextItem(-1, LVNI_SELECTED)) >= 0;) {
     auto* record = reinterpret_cast<QuestionRecord*>(m_list.GetItemData(row));
     std::unique_ptr<QuestionRecord> deleted = store_.Unlink(record);
@@ -223,7 +223,7 @@ void CQuestionManager::DeleteSelectedRows() {
   }
 }
 
-void CQuestionManager::OnLoadFile() {
+void QuestionEditor::OnLoadFile() {
   CFileDialog dialog(TRUE, "*.*", "pc.kvz", OFN_HIDEREADONLY, kFileFilter, this);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
@@ -237,7 +237,7 @@ void CQuestionManager::OnLoadFile() {
     MessageBox(Messages::LinesSkipped(path, report.skippedLines, report.firstSkipped).c_str(), "");
 }
 
-void CQuestionManager::OnWriteFile() {
+void QuestionEditor::OnWriteFile() {
   CFileDialog dialog(FALSE, "*.*", "pc.kvz", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFileFilter, this);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
@@ -247,21 +247,21 @@ void CQuestionManager::OnWriteFile() {
 
 // The close box saves the questions; the editor ends once they are saved or
 // the user chose to close without saving.
-void CQuestionManager::OnClose() {
+void QuestionEditor::OnClose() {
   SaveOnClose(*this, questionFile_, store_);
   CDialog::OnClose();
 }
 
-void CQuestionManager::OnOK() {
+void QuestionEditor::OnOK() {
   store_.RecountAskable();
   CDialog::OnOK();
 }
 
-void CQuestionManager::OnCancel() {
+void QuestionEditor::OnCancel() {
   store_.RecountAskable();
   CDialog::OnCancel();
 }
 
-void CQuestionManager::OnSysCommand(UINT id, LPARAM param) {
-  if (!CAboutDlg::ShowFor(id)) CDialog::OnSysCommand(id, param);
+void QuestionEditor::OnSysCommand(UINT id, LPARAM param) {
+  if (!AboutBox::ShowFor(id)) CDialog::OnSysCommand(id, param);
 }

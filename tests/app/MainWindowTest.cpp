@@ -1,7 +1,7 @@
 // The main window as a user meets it, on the test clock: drawing and laying
 // out questions, the read-out and the clock, judging, the advance, and the
 // ways the window ends.
-#include "quiz/CDrillDlg.h"
+#include "app/MainWindow.h"
 
 #include <sys/stat.h>
 
@@ -37,7 +37,7 @@ class MainWindowTest : public WindowTest {
   void Start(const std::string& questions, const std::string& settings = kFastSettings) {
     folder.Write("kvz/pc.kvz", questions);
     folder.Write("TAVREL.ini", "[TAVREL]\r\n" + settings);
-    window = std::make_unique<CDrillDlg>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
+    window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
     ASSERT_TRUE(driver.Open(*window));
   }
 
@@ -95,7 +95,7 @@ class MainWindowTest : public WindowTest {
 
   TempFolder folder;
   SoundRecorder sounds;
-  std::unique_ptr<CDrillDlg> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, LaysOutEachKindAfterAnyOther) {
@@ -365,11 +365,11 @@ TEST_F(MainWindowTest, CloseRequestBeforeAnyQuestionSavesTheStore) {
 TEST_F(MainWindowTest, OtherEndsSaveNothing) {
   const struct {
     const char* name;
-    std::function<void(TestDriver&, CDrillDlg&)> end;
+    std::function<void(TestDriver&, MainWindow&)> end;
   } ends[] = {
-      {"exit_menu", [](TestDriver& d, CDrillDlg& w) { d.MenuCommand(w, ID_FILE_EXIT); }},
-      {"escape", [](TestDriver& d, CDrillDlg& w) { d.PressEscape(w); }},
-      {"ok_command", [](TestDriver&, CDrillDlg& w) { w.SendCommand(IDOK); }},
+      {"exit_menu", [](TestDriver& d, MainWindow& w) { d.MenuCommand(w, ID_FILE_EXIT); }},
+      {"escape", [](TestDriver& d, MainWindow& w) { d.PressEscape(w); }},
+      {"ok_command", [](TestDriver&, MainWindow& w) { w.SendCommand(IDOK); }},
   };
   for (const auto& end : ends) {
     Start(kTrueFalse, "Correct=1\r\n");
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, CloseBoxIsIgnoredWhileADialogIsOpen) {
 // A question file that cannot be read is said at the start and never written.
 TEST_F(MainWindowTest, AnUnreadableQuestionFileIsSaidAndNotSaved) {
   folder.Write("kvz", "a file where the folder should be");
-  window = std::make_unique<CDrillDlg>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
+  window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
   ASSERT_TRUE(driver.Open(*window));
   ASSERT_TRUE(driver.RequestClose(*window));
   ASSERT_EQ(driver.MessageBoxes().size(), 2u);
