@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/base/Cp932.h"
 #include "store/QuestionType.h"
 
 namespace {
@@ -27,12 +28,6 @@ const char kRepeatedLetter[] = "答えに同じ選択肢が２回以上ありま
 const char kComma[] = "半角カンマ（,）は使えません";
 const char kNoAnswerMarked[] = "正解が選ばれていません";
 
-// Bytes of the character starting at `at`: two after a byte above 0x80,
-// unless the text ends first.
-size_t CharacterSize(std::string_view text, size_t at) {
-  return static_cast<unsigned char>(text[at]) > 0x80 && at + 1 < text.size() ? 2 : 1;
-}
-
 void FillChoicesAndMarks(const QuestionRecord& record, EditorFields& fields) {
   for (int i = 0; i < 4; ++i) {
     fields.choices[i] = TextOf(record.options[i]);
@@ -46,7 +41,7 @@ void SplitHints(std::string_view text, std::string* hints) {
   size_t p = 0;
   for (int i = 0; i < 4; ++i) {
     size_t end = p;
-    while (end < text.size() && text[end] != '\\') end += CharacterSize(text, end);
+    while (end < text.size() && text[end] != '\\') end += Cp932::CharacterLength(text, end);
     hints[i] = std::string(text.substr(p, end - p));
     p = std::min(text.size(), end + std::strlen(kHintEnd));
   }
@@ -56,7 +51,7 @@ void SplitHints(std::string_view text, std::string* hints) {
 std::string WithoutLineBreaks(std::string_view text) {
   std::string out;
   for (size_t at = 0; at < text.size();) {
-    const size_t size = CharacterSize(text, at);
+    const size_t size = Cp932::CharacterLength(text, at);
     if (size == 2 || (text[at] != '\r' && text[at] != '\n')) out.append(text.substr(at, size));
     at += size;
   }
@@ -181,7 +176,7 @@ std::string QuestionForm::WrapQuestion(const char* text, int lineLength) {
   std::string wrapped;
   size_t lineStart = 0;
   for (size_t at = 0; at < source.size();) {
-    const size_t size = CharacterSize(source, at);
+    const size_t size = Cp932::CharacterLength(source, at);
     wrapped.append(source.substr(at, size));
     at += size;
     if (static_cast<long>(at - lineStart) >= lineLength) {

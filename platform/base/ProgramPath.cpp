@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "platform/base/Cp932.h"
+
 namespace {
 
 constexpr char kSeparator = '\\';
-
-bool StartsTwoByteCharacter(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
 
 // One iconv conversion, reused for every piece of one path.
 class Converter {
@@ -85,7 +85,7 @@ std::string ProgramPath::ToNative(std::string_view programPath) {
       native += '/';
     } else {
       piece += byte;
-      if (StartsTwoByteCharacter(byte) && i + 1 < programPath.size()) piece += programPath[++i];
+      if (Cp932::StartsTwoByteCharacter(byte) && i + 1 < programPath.size()) piece += programPath[++i];
     }
   }
   flush();
@@ -116,7 +116,7 @@ std::string ProgramPath::FromNative(std::string_view nativePath) {
 std::string ProgramPath::Folder(std::string_view programPath) {
   size_t end = 0;  // just past the last separator
   for (size_t i = 0; i < programPath.size(); ++i) {
-    if (StartsTwoByteCharacter(programPath[i]))
+    if (Cp932::StartsTwoByteCharacter(programPath[i]))
       ++i;
     else if (programPath[i] == kSeparator)
       end = i + 1;
@@ -127,7 +127,7 @@ std::string ProgramPath::Folder(std::string_view programPath) {
 std::string ProgramPath::ForDisplay(std::string_view programPath) {
   std::string shown(programPath);
   for (size_t i = 0; i < shown.size(); ++i) {
-    if (StartsTwoByteCharacter(shown[i]))
+    if (Cp932::StartsTwoByteCharacter(shown[i]))
       ++i;
     else if (shown[i] == kSeparator)
       shown[i] = '/';

@@ -1,10 +1,10 @@
 #include "platform/files/ProfileText.h"
 
+#include "platform/base/Cp932.h"
+
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
-
-bool StartsTwoByteCharacter(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
 
 char AsciiLower(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
 
@@ -12,7 +12,7 @@ char AsciiLower(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<cha
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (StartsTwoByteCharacter(a[i]) && i + 1 < a.size()) {
+    if (Cp932::StartsTwoByteCharacter(a[i]) && i + 1 < a.size()) {
       if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
       ++i;
     } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
@@ -39,7 +39,7 @@ std::string_view WithoutLineEnd(std::string_view line) {
 // The first ']' that is a character of its own (a trail byte may be 0x5D).
 size_t SectionEnd(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
-    if (StartsTwoByteCharacter(text[i]))
+    if (Cp932::StartsTwoByteCharacter(text[i]))
       ++i;
     else if (text[i] == ']')
       return i;

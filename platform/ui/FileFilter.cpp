@@ -1,5 +1,7 @@
 #include "platform/ui/FileFilter.h"
 
+#include "platform/base/Cp932.h"
+
 namespace {
 
 bool EndsWith(const std::string& text, const std::string& tail) {
@@ -19,7 +21,7 @@ std::string Trim(const std::string& text) {
 std::vector<std::string> FileFilter::Split(const std::string& text, char separator) {
   std::vector<std::string> parts(1);
   for (size_t i = 0; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size()) {
+    if (Cp932::CharacterLength(text, i) == 2) {
       parts.back() += text.substr(i++, 2);
     } else if (text[i] == separator) {
       parts.emplace_back();
