@@ -16,6 +16,7 @@
 #include "res/ResourceIds.h"
 #include "store/QuestionFileReader.h"
 #include "store/QuestionFileWriter.h"
+#include "store/QuestionFormat.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ void QuestionEditor::OnTabSelChange(Notification*, LRESULT* result) {
 
 void QuestionEditor::ShowKindControls(int kind) {
   if (kind == TrueFalse) {  // labels beside the two answer marks
-    SetDlgItemText(IDC_FIELD0, "○");
-    SetDlgItemText(IDC_FIELD0 + 1, "×");
+    SetDlgItemText(IDC_FIELD0, QuestionFormat::kTrue);
+    SetDlgItemText(IDC_FIELD0 + 1, QuestionFormat::kFalse);
   }
   for (int id : kKindControls[kind]) GetDlgItem(id)->ShowWindow(SW_SHOW);
 }

@@ -6,17 +6,18 @@
 
 #include "platform/base/Cp932.h"
 #include "store/QuestionType.h"
+#include "store/QuestionFormat.h"
 
 namespace {
 
 constexpr size_t kMaxText = 1023;  // bytes of a question field, a choice or an item
 constexpr size_t kMaxHint = 249;
-constexpr size_t kOfferedBytes = 20;
-constexpr size_t kWordBytes = 8;
-constexpr size_t kOrderBytes = 4;
+using QuestionFormat::kFalse;
+using QuestionFormat::kOfferedBytes;
+using QuestionFormat::kOrderBytes;
+using QuestionFormat::kTrue;
+using QuestionFormat::kWordBytes;
 const char kHintEnd[] = "\\$\\$\\#";  // two pauses and a line break after each hint
-const char kTrue[] = "○";
-const char kFalse[] = "×";
 
 const char kQuestionTooLong[] = "問題が長すぎます";
 const char kChoiceTooLong[] = "答えが長すぎます";

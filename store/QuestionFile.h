@@ -13,7 +13,7 @@
 
 class QuestionFile {
  public:
-  static constexpr const char* kPath = QuestionFileReader::kQuestionFile;
+  static constexpr const char* kPath = QuestionFormat::kQuestionFile;
 
   struct SaveResult {
     enum Outcome { Saved, NotRead, Failed };
