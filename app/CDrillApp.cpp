@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/WinApi.h"
-#include "quiz/CDrillDlg.h"
+#include "platform/ui/WinApi.h"
+#include "app/MainWindow.h"
+#include "res/ProgramResources.h"
 
 BOOL CDrillApp::InitInstance() {
+  Resources::Install(ProgramResources::Table());
   InitCommonControls();
   CWinApp::InitInstance();
   std::string problem;
@@ -15,7 +17,7 @@ BOOL CDrillApp::InitInstance() {
     m_exitCode = 1;
     return FALSE;
   }
-  auto mainDialog = std::make_unique<CDrillDlg>(m_workFolder.Settings());
+  auto mainDialog = std::make_unique<MainWindow>(m_workFolder.Settings());
   m_mainDialog = mainDialog.get();
   m_pMainWnd = m_mainDialog;
   m_mainDialog->DoModal();

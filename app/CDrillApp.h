@@ -1,13 +1,14 @@
 #pragma once
-// The application object: it runs the main window as a modal dialog for the
-// program's whole life, in the working folder that the command line asks for
-// and holding it for itself meanwhile. The settings dialog and the editor
-// reach the store and the settings through m_mainDialog.
+// The application object: it installs the program's resources, and runs the
+// main window as a modal dialog for the program's whole life, in the working
+// folder that the command line asks for and holding it for itself meanwhile.
+// The main window hands the settings dialog and the editor what they work on;
+// m_mainDialog only names the window while it runs.
 #include "app/CommandLine.h"
 #include "app/WorkFolder.h"
-#include "platform/CWinApp.h"
+#include "platform/ui/CWinApp.h"
 
-class CDrillDlg;
+class MainWindow;
 
 class CDrillApp : public CWinApp {
  public:
@@ -18,7 +19,7 @@ class CDrillApp : public CWinApp {
   // 1 when the program did not run for that reason, else 0.
   int ExitInstance() override;
 
-  CDrillDlg* m_mainDialog = nullptr;
+  MainWindow* m_mainDialog = nullptr;
   CommandLine m_commandLine;  // main() sets it before the run
 
  private:

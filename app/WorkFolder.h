@@ -10,7 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Places.h"
-#include "platform/FolderLock.h"
+#include "platform/files/FolderLock.h"
 #include "settings/SettingsFile.h"
 
 class WorkFolder {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "app/CDrillApp.h"
-#include "platform/NoDisplay.h"
+#include "platform/ui/NoDisplay.h"
 
 namespace {
 CDrillApp theApp;

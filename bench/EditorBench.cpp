@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/CQuestionManager.h"
-#include "platform/TestDriver.h"
-#include "platform/TextCodec.h"
+#include "res/ProgramResources.h"
+#include "editor/QuestionEditor.h"
+#include "testing/TestDriver.h"
+#include "platform/ui/qt/TextCodec.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -89,15 +90,16 @@ void FillBare(QTreeWidget& tree, const std::vector<BareRow>& rows) {
 }  // namespace
 
 int main() {
+  Resources::Install(ProgramResources::Table());
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   TestDriver driver;  // the toolkit, and a window opened without a modal loop
   QuestionStore store;
   QuestionFile questionFile;  // never loaded nor saved here
   Fill(store);
 
-  std::unique_ptr<CQuestionManager> editor;
+  std::unique_ptr<QuestionEditor> editor;
   const double open = MedianMs(
-      kRuns, [&] { editor = std::make_unique<CQuestionManager>(store, questionFile); }, [&] { driver.Open(*editor); });
+      kRuns, [&] { editor = std::make_unique<QuestionEditor>(store, questionFile); }, [&] { driver.Open(*editor); });
   const double toBig = MedianMs(
       kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, FourChoice); },
       [&] { driver.SelectTab(*editor, IDC_KIND_TABS, TrueFalse); });

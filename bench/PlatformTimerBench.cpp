@@ -14,9 +14,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "res/ProgramResources.h"
 #include "bench/ProcessCpu.h"
-#include "platform/CDialog.h"
-#include "platform/CWinApp.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CWinApp.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -103,6 +104,7 @@ BenchApp theApp;
 }  // namespace
 
 int main(int argc, char** argv) {
+  Resources::Install(ProgramResources::Table());
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   return CWinApp::Run(argc, argv);
 }

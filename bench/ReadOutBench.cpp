@@ -16,12 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "res/ProgramResources.h"
 #include "bench/ProcessCpu.h"
-#include "platform/CDialog.h"
-#include "platform/CFont.h"
-#include "platform/CStatic.h"
-#include "platform/CWinApp.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/WinApi.h"
 #include "quiz/AnswerClock.h"
 #include "quiz/ReadOut.h"
 #include "res/ResourceIds.h"
@@ -148,6 +149,7 @@ BenchApp theApp;
 }  // namespace
 
 int main(int argc, char** argv) {
+  Resources::Install(ProgramResources::Table());
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   return CWinApp::Run(argc, argv);
 }

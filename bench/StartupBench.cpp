@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramPath.h"
-#include "platform/TestDriver.h"
-#include "quiz/CDrillDlg.h"
+#include "res/ProgramResources.h"
+#include "platform/base/ProgramPath.h"
+#include "testing/TestDriver.h"
+#include "app/MainWindow.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ double StartInChild(const fs::path& folder) {
     fs::current_path(folder);
     const auto start = std::chrono::steady_clock::now();
     TestDriver driver;  // starts the toolkit
-    CDrillDlg window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
+    MainWindow window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
     if (!driver.Open(window)) std::abort();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (::write(fds[1], &ms, sizeof ms) != sizeof ms) std::abort();
@@ -76,6 +77,7 @@ double MedianStart(const fs::path& folder) {
 }  // namespace
 
 int main() {
+  Resources::Install(ProgramResources::Table());
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // unless the caller names another
   const fs::path base = fs::temp_directory_path() / ("tavrel-start-" + std::to_string(::getpid()));
   for (const char* name : {"full", "empty"}) fs::create_directories(base / name / "kvz");

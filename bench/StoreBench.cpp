@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 #include "store/QuestionFileReader.h"
 #include "store/QuestionFileWriter.h"
 

@@ -4,18 +4,20 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/base/Cp932.h"
 #include "store/QuestionType.h"
+#include "store/QuestionFormat.h"
 
 namespace {
 
 constexpr size_t kMaxText = 1023;  // bytes of a question field, a choice or an item
 constexpr size_t kMaxHint = 249;
-constexpr size_t kOfferedBytes = 20;
-constexpr size_t kWordBytes = 8;
-constexpr size_t kOrderBytes = 4;
+using QuestionFormat::kFalse;
+using QuestionFormat::kOfferedBytes;
+using QuestionFormat::kOrderBytes;
+using QuestionFormat::kTrue;
+using QuestionFormat::kWordBytes;
 const char kHintEnd[] = "\\$\\$\\#";  // two pauses and a line break after each hint
-const char kTrue[] = "○";
-const char kFalse[] = "×";
 
 const char kQuestionTooLong[] = "問題が長すぎます";
 const char kChoiceTooLong[] = "答えが長すぎます";
@@ -26,12 +28,6 @@ const char kBadAnswerLetter[] = "答えの文字がおかしいです";
 const char kRepeatedLetter[] = "答えに同じ選択肢が２回以上あります";
 const char kComma[] = "半角カンマ（,）は使えません";
 const char kNoAnswerMarked[] = "正解が選ばれていません";
-
-// Bytes of the character starting at `at`: two after a byte above 0x80,
-// unless the text ends first.
-size_t CharacterSize(std::string_view text, size_t at) {
-  return static_cast<unsigned char>(text[at]) > 0x80 && at + 1 < text.size() ? 2 : 1;
-}
 
 void FillChoicesAndMarks(const QuestionRecord& record, EditorFields& fields) {
   for (int i = 0; i < 4; ++i) {
@@ -46,7 +42,7 @@ void SplitHints(std::string_view text, std::string* hints) {
   size_t p = 0;
   for (int i = 0; i < 4; ++i) {
     size_t end = p;
-    while (end < text.size() && text[end] != '\\') end += CharacterSize(text, end);
+    while (end < text.size() && text[end] != '\\') end += Cp932::CharacterLength(text, end);
     hints[i] = std::string(text.substr(p, end - p));
     p = std::min(text.size(), end + std::strlen(kHintEnd));
   }
@@ -56,7 +52,7 @@ void SplitHints(std::string_view text, std::string* hints) {
 std::string WithoutLineBreaks(std::string_view text) {
   std::string out;
   for (size_t at = 0; at < text.size();) {
-    const size_t size = CharacterSize(text, at);
+    const size_t size = Cp932::CharacterLength(text, at);
     if (size == 2 || (text[at] != '\r' && text[at] != '\n')) out.append(text.substr(at, size));
     at += size;
   }
@@ -181,7 +177,7 @@ std::string QuestionForm::WrapQuestion(const char* text, int lineLength) {
   std::string wrapped;
   size_t lineStart = 0;
   for (size_t at = 0; at < source.size();) {
-    const size_t size = CharacterSize(source, at);
+    const size_t size = Cp932::CharacterLength(source, at);
     wrapped.append(source.substr(at, size));
     at += size;
     if (static_cast<long>(at - lineStart) >= lineLength) {

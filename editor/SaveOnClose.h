@@ -5,7 +5,7 @@
 // file and the cause and offers to try again (so that the user can free space
 // meanwhile) or to close without saving. It returns once the file is saved or
 // the user chose to close without it; ending the window is the caller's.
-#include "platform/CDialog.h"
+#include "platform/ui/CDialog.h"
 #include "store/QuestionFile.h"
 #include "store/QuestionStore.h"
 

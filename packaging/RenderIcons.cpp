@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/IconImage.h"
+#include "platform/ui/IconImage.h"
+#include "platform/ui/Resources.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
-#include "res/Resources.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path output = argv[1];
   const std::string name = argv[2];
+  Resources::Install(ProgramResources::Table());
   for (int k = 3; k < argc; ++k) {
     const int size = std::atoi(argv[k]);
     const std::string theme = std::to_string(size) + "x" + std::to_string(size);

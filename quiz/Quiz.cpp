@@ -5,11 +5,12 @@
 #include <cstring>
 
 #include "store/RandomBelow.h"
+#include "store/QuestionFormat.h"
 
 namespace {
 
-const char kTrue[] = "○";
-const char kFalse[] = "×";
+using QuestionFormat::kFalse;
+using QuestionFormat::kTrue;
 
 // A random arrangement of 0 to count - 1, every one of them equally likely.
 // (Swapping random neighbours a fixed, even number of times, as the first

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "platform/base/Cp932.h"
+
 namespace {
 
 constexpr uint32_t kPauseMs = 1500;
 const char kLineBreak[] = "\r\n";
-
-bool IsLeadByte(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
 
 }  // namespace
 
@@ -72,11 +72,11 @@ void ReadOut::TakeInstantStep(int lineWidth) {
 
 bool ReadOut::ShowCharacter() {
   const char byte = text_[m_revealPos];
-  if ((IsLeadByte(byte) || byte == '\\') && m_revealPos + 1 == length_) {
+  if ((Cp932::StartsTwoByteCharacter(byte) || byte == '\\') && m_revealPos + 1 == length_) {
     m_revealPos = length_;  // a pair cut short by the end of the text
     return false;
   }
-  const uint32_t size = IsLeadByte(byte) ? 2 : 1;
+  const uint32_t size = Cp932::StartsTwoByteCharacter(byte) ? 2 : 1;
   shown_.append(text_ + m_revealPos, size);
   m_revealPos += size;
   return true;

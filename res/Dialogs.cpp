@@ -1,6 +1,6 @@
 #include "res/ResourceIds.h"
-#include "platform/WinTypes.h"
-#include "res/Resources.h"
+#include "platform/base/WinTypes.h"
+#include "res/ProgramResources.h"
 
 namespace {
 
@@ -108,7 +108,6 @@ DialogTemplate Settings() {
 
 }  // namespace
 
-const std::vector<DialogTemplate>& Resources::Dialogs() {
-  static const std::vector<DialogTemplate> dialogs = {AboutBox(), MainWindow(), Editor(), Settings()};
-  return dialogs;
+std::vector<DialogTemplate> ProgramResources::Dialogs() {
+  return {AboutBox(), MainWindow(), Editor(), Settings()};
 }

@@ -1,4 +1,4 @@
-#include "res/Resources.h"
+#include "res/ProgramResources.h"
 
 #include "res/ResourceIds.h"
 
@@ -45,7 +45,6 @@ static const char* const kIcon128Xpm[] = {
     ".dddddddddddddddddddddddddddddd.",
     "................................"};
 
-const std::vector<IconTemplate>& Resources::Icons() {
-  static const std::vector<IconTemplate> icons = {{IDR_MAINFRAME, kIcon128Xpm}};
-  return icons;
+std::vector<IconTemplate> ProgramResources::Icons() {
+  return {{IDR_MAINFRAME, kIcon128Xpm}};
 }

@@ -1,7 +1,7 @@
 #include "res/Messages.h"
 
-#include "platform/ProgramPath.h"
-#include "platform/SystemError.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/base/SystemError.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/ModuleFile.h"
-#include "platform/Profile.h"
-#include "platform/ProgramPath.h"
+#include "platform/files/ModuleFile.h"
+#include "platform/files/Profile.h"
+#include "platform/base/ProgramPath.h"
 
 namespace {
 

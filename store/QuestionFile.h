@@ -7,13 +7,13 @@
 // tell the user of either is the windows'.
 #include <string>
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "store/QuestionFileReader.h"
 #include "store/QuestionStore.h"
 
 class QuestionFile {
  public:
-  static constexpr const char* kPath = QuestionFileReader::kQuestionFile;
+  static constexpr const char* kPath = QuestionFormat::kQuestionFile;
 
   struct SaveResult {
     enum Outcome { Saved, NotRead, Failed };

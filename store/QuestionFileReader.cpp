@@ -1,4 +1,5 @@
 #include "store/QuestionFileReader.h"
+#include "store/QuestionFormat.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,9 +11,9 @@ namespace {
 
 constexpr size_t npos = std::string_view::npos;
 constexpr size_t kChunkSize = 64 * 1024;
-constexpr size_t kOfferedBytes = 20;  // FourCharWord: ten two-byte characters
-constexpr size_t kWordBytes = 8;      // FourCharWord: the four-character answer
-constexpr size_t kOrderBytes = 4;     // Ordering: four letters
+using QuestionFormat::kOfferedBytes;
+using QuestionFormat::kOrderBytes;
+using QuestionFormat::kWordBytes;
 
 bool HasAt(std::string_view line, size_t pos, std::string_view bytes) {
   return pos <= line.size() && line.substr(pos, bytes.size()) == bytes;
@@ -104,7 +105,7 @@ int QuestionFileReader::ParseKindFields(std::string_view line, size_t pos) {
 }
 
 int QuestionFileReader::LoadQuestionFile() {
-  ReadFile(kQuestionFile);
+  ReadFile(QuestionFormat::kQuestionFile);
   return 0;
 }
 
@@ -158,8 +159,7 @@ bool QuestionFileReader::AddQuestion(std::string_view line) {
   record->askFlag = static_cast<uint8_t>(work_.askFlag);
   record->text = CopyText(work_.text);
   record->answer = CopyText(work_.answer);
-  const int usedOptions = work_.type == TrueFalse ? 0 : work_.type == FourCharWord ? 1 : 4;
-  for (int i = 0; i < usedOptions; ++i) record->options[i] = CopyText(work_.options[i]);
+  for (int i = 0; i < QuestionFormat::UsedOptions(work_.type); ++i) record->options[i] = CopyText(work_.options[i]);
   if (record->askFlag) store_.RaiseAskableCount(work_.type);
   store_.InsertAtHead(std::move(record));
   return true;

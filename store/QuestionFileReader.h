@@ -11,7 +11,8 @@
 // ever removed or changed.
 #include <string_view>
 
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
+#include "store/QuestionFormat.h"
 #include "store/QuestionStore.h"
 
 class QuestionFileReader {
@@ -33,9 +34,6 @@ class QuestionFileReader {
     long skippedLines = 0;   // lines with text that gave no question
     long firstSkipped = 0;   // the first of them, counting lines from 1; 0 for none
   };
-
-  // The working folder's question file.
-  static constexpr const char* kQuestionFile = "kvz\\pc.kvz";
 
   explicit QuestionFileReader(QuestionStore& store, FileSystem& files = FileSystem::Native());
 

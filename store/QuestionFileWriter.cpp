@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/FileReplacer.h"
+#include "platform/files/FileReplacer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 // to it, 4 when none is. The file is written whole to a temporary file in the
 // target's folder and put in place by one rename, so a failure at any step
 // leaves the target as it was (FileReplacer says what else a save keeps).
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 #include "store/QuestionStore.h"
 
 class QuestionFileWriter {

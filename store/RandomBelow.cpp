@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/RuntimeRandom.h"
+#include "platform/base/RuntimeRandom.h"
 
 int RandomBelow(int n) {
   // In 64 bits: with 32 bits the product overflows once n passes 65536.

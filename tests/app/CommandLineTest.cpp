@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct ParseCase {
   std::string folder;
   bool userFolder;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 const ParseCase kParseCases[] = {
     {"nothing_works_here", {}, Action::Run, "", false},
@@ -51,6 +53,7 @@ struct WrongCase {
   std::vector<std::string> arguments;
   std::string problem;  // UTF-8
 };
+void PrintTo(const WrongCase& c, std::ostream* os) { *os << c.name; }
 
 const WrongCase kWrongCases[] = {
     {"unknown_option", {"--bogus"}, u8"知らないオプションです: --bogus"},

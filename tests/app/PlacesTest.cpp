@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,7 @@ struct UserCase {
   std::string questions;
   std::string settings;
 };
+void PrintTo(const UserCase& c, std::ostream* os) { *os << c.name; }
 
 const UserCase kUserCases[] = {
     {"defaults_under_home", {"/home/me", "", ""}, "/home/me/.local/share/TAVREL", "/home/me/.config/TAVREL/TAVREL.ini"},
@@ -47,6 +49,7 @@ struct SettingsCase {
   Places::ExecutableFolder folder;
   Places::SettingsPlace place;
 };
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 using Place = Places::SettingsPlace;
 const SettingsCase kSettingsCases[] = {

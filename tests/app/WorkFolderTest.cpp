@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ProgramPath.h"
-#include "platform/SystemError.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/base/SystemError.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // "追加" and "更新" in the window: what is typed becomes a record at the head of
 // the kind's list and a row at the end of the list view, or a message box with
 // the application's title refuses it and nothing changes.
-#include "platform/CWinApp.h"
+#include "platform/ui/CWinApp.h"
 #include "store/QuestionType.h"
 #include "tests/editor/EditorTest.h"
 

@@ -1,8 +1,8 @@
 // Deleting through the list's pop-up menu, "読み込み" and "書き込み" through
 // file dialogs, and the three ways the editor ends.
-#include "platform/CWinApp.h"
+#include "platform/ui/CWinApp.h"
 #include "editor/SaveOnClose.h"
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 #include "tests/support/FailingFileSystem.h"
 #include "store/QuestionFileWriter.h"
 #include "store/QuestionType.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/CQuestionManager.h"
-#include "platform/CComboBox.h"
-#include "platform/CListCtrl.h"
+#include "editor/QuestionEditor.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "res/ResourceIds.h"
 #include "store/QuestionFileReader.h"
 #include "tests/support/StoreDump.h"
@@ -68,7 +68,7 @@ class EditorTest : public WindowTest {
   TempFolder folder;
   QuestionStore store;
   QuestionFile questionFile;
-  CQuestionManager editor{store, questionFile};
+  QuestionEditor editor{store, questionFile};
   CListCtrl list;
   CComboBox genres;
 };

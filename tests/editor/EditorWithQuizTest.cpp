@@ -4,7 +4,7 @@
 // ASan build sees any use of a released text).
 #include <cstring>
 
-#include "quiz/CDrillDlg.h"
+#include "app/MainWindow.h"
 #include "res/ResourceIds.h"
 #include "store/QuestionType.h"
 #include "tests/support/TempFolder.h"
@@ -51,7 +51,7 @@ class EditorWithQuiz : public WindowTest, public ::testing::WithParamInterface<Q
   }
 
   TempFolder folder;
-  CDrillDlg main;
+  MainWindow main;
 };
 
 TEST_P(EditorWithQuiz, SeesTheStoredAnswerAndLeavesNoQuestionOnShow) {

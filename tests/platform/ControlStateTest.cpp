@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/CButton.h"
-#include "platform/CComboBox.h"
-#include "platform/CDialog.h"
-#include "platform/CSliderCtrl.h"
-#include "platform/CTabCtrl.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CSliderCtrl.h"
+#include "platform/ui/CTabCtrl.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

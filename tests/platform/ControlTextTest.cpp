@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/CComboBox.h"
-#include "platform/CDialog.h"
-#include "platform/CListCtrl.h"
-#include "platform/CTabCtrl.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CTabCtrl.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

@@ -1,11 +1,11 @@
 // Dialogs built from their templates: every control of the main window at its
 // pixel rectangle (1.5 px per dialog unit), with its kind, text, visibility
 // and font; the other templates' shapes, menus and fonts.
-#include "platform/CDialog.h"
-#include "platform/CFont.h"
-#include "platform/CStatic.h"
-#include "platform/CWinApp.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

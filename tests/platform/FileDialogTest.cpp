@@ -1,8 +1,8 @@
 // File dialogs: the Windows filter string becomes the toolkit's entries; the
 // default name and extension are offered; a save dialog asks before it
 // replaces a file; the chosen path comes back in the program's form.
-#include "platform/CFileDialog.h"
-#include "platform/FileFilter.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/FileFilter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowTest.h"
 

@@ -1,4 +1,4 @@
-#include "platform/FileReplacer.h"
+#include "platform/files/FileReplacer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

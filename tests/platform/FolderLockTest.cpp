@@ -1,4 +1,4 @@
-#include "platform/FolderLock.h"
+#include "platform/files/FolderLock.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

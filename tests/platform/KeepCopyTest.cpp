@@ -1,4 +1,4 @@
-#include "platform/KeepCopy.h"
+#include "platform/files/KeepCopy.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/SystemError.h"
+#include "platform/base/SystemError.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

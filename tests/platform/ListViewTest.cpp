@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/CDialog.h"
-#include "platform/CListCtrl.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

@@ -4,9 +4,10 @@
 // given as its argument (default 4000).
 #include <cstdlib>
 
-#include "platform/CDialog.h"
-#include "platform/CFont.h"
-#include "platform/CWinApp.h"
+#include "res/ProgramResources.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CWinApp.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -65,6 +66,7 @@ ShowcaseApp theApp;
 }  // namespace
 
 int main(int argc, char** argv) {
+  Resources::Install(ProgramResources::Table());
   if (argc > 1) theApp.lifetime = static_cast<UINT>(std::atoi(argv[1]));
   return CWinApp::Run(argc, argv);
 }

@@ -1,8 +1,8 @@
 // Menus as data: the pop-up menu 142 tracked at the message position returns
 // the chosen command or 0; without TPM_RETURNCMD the command goes to the owner.
-#include "platform/CDialog.h"
-#include "platform/CMenu.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CDialog.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

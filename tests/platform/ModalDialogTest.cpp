@@ -2,8 +2,8 @@
 // firing, returns the code given to EndDialog and gives the owner back.
 #include <vector>
 
-#include "platform/CDialog.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

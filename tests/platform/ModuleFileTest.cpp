@@ -1,12 +1,12 @@
 // The executable's path as a program path, whole and cut to the buffer.
-#include "platform/ModuleFile.h"
+#include "platform/files/ModuleFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The profile functions on real files: what a key reads as, and which bytes a
 // write changes.
-#include "platform/Profile.h"
+#include "platform/files/Profile.h"
 
 #include <gtest/gtest.h>
 

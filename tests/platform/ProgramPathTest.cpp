@@ -1,4 +1,4 @@
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 
 #include <gtest/gtest.h>
 

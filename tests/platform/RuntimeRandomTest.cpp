@@ -1,4 +1,4 @@
-#include "platform/RuntimeRandom.h"
+#include "platform/base/RuntimeRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/SoundRecorder.h"
+#include "testing/SoundRecorder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

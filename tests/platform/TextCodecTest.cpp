@@ -1,8 +1,8 @@
-#include "platform/TextCodec.h"
+#include "platform/ui/qt/TextCodec.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 
 namespace {
 

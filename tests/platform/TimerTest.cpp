@@ -3,8 +3,8 @@
 // that fires once, and the 32-bit clock wrapping under running timers.
 #include <vector>
 
-#include "platform/CDialog.h"
-#include "platform/WinApi.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/WinApi.h"
 #include "res/ResourceIds.h"
 #include "tests/support/WindowTest.h"
 

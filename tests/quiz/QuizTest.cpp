@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "platform/RuntimeRandom.h"
+#include "platform/base/RuntimeRandom.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 #include "tests/support/OtherProcess.h"
 #include "tests/support/TempFolder.h"
 

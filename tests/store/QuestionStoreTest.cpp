@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "platform/RuntimeRandom.h"
+#include "platform/base/RuntimeRandom.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 #include "store/QuestionFileReader.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The real file system with one step of a write made to fail: the n-th call,
 // counting from 1, of CreateNew, Write, Flush, AdoptOwnerAndMode, Sync, Close,
 // Rename and SyncFolder fails with EIO; 0 fails none and only counts the steps.
-#include "platform/FileSystem.h"
+#include "platform/files/FileSystem.h"
 
 class FailingFileSystem : public FileSystem {
  public:

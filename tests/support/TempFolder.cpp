@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/ProgramPath.h"
+#include "platform/base/ProgramPath.h"
 
 namespace fs = std::filesystem;
 

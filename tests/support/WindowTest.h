@@ -3,7 +3,7 @@
 // for each test, and a check at the end that no script was misused.
 #include <gtest/gtest.h>
 
-#include "platform/TestDriver.h"
+#include "testing/TestDriver.h"
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -1,0 +1,239 @@
+#include "app/MainWindow.h"
+
+#include <algorithm>
+
+#include "about/AboutBox.h"
+#include "editor/QuestionEditor.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/base/RuntimeRandom.h"
+#include "platform/sound/SoundPlayer.h"
+#include "platform/ui/WinApi.h"
+#include "editor/SaveOnClose.h"
+#include "res/Messages.h"
+#include "res/ResourceIds.h"
+#include "settings/SettingsDialog.h"
+
+namespace {
+
+const char kCorrectSound[] = "sound\\0.wav";
+const char kWrongSound[] = "sound\\1.wav";
+const char kNoQuestion[] = "出題できる問題がありません";
+constexpr int kQuestionFontHeight = 16;
+
+}  // namespace
+
+MainWindow::MainWindow(SettingsFile settingsFile)
+    : CDialog(IDD_TAVREL_DIALOG), settingsFile_(std::move(settingsFile)) {
+  if (CWinApp* app = AfxGetApp()) m_icon = app->LoadIcon(IDR_MAINFRAME);
+  MapCommand(IDC_NEXT_QUESTION, &MainWindow::OnNextQuestion);
+  for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
+  for (int k = 0; k < Quiz::kSmallButtons; ++k) MapCommand(IDC_SMALL0 + k, [this, k] { OnAnswerButton(k); });
+  MapCommand(ID_FILE_EXIT, &MainWindow::OnExit);
+  MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
+  MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
+  MapTimer(&MainWindow::OnTimer);
+  MapClose(&MainWindow::OnClose);
+  MapSysCommand(&MainWindow::OnSysCommand);
+}
+
+void MainWindow::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  for (int k = 0; k < Quiz::kWideButtons; ++k) DDX_Control(dx, IDC_ANSWER0 + k, m_wideButtons[k]);
+  DDX_Control(dx, IDC_NEXT_QUESTION, m_nextButton);
+  DDX_Control(dx, IDC_GENRE_LABEL, m_genreLabel);
+  DDX_Control(dx, IDC_CLOCK_LABEL, m_clockLabel);
+  DDX_Control(dx, IDC_QUESTION_LABEL, m_textLabel);
+  for (int k = 0; k < Quiz::kSmallButtons; ++k) DDX_Control(dx, IDC_SMALL0 + k, m_smallButtons[k]);
+  DDX_Control(dx, IDC_INPUT_LABEL, m_inputLabel);
+  DDX_Control(dx, IDC_CORRECT_LABEL, m_answerLabel);
+}
+
+BOOL MainWindow::OnInitDialog() {
+  CDialog::OnInitDialog();
+  AboutBox::AddToSystemMenu(*this);
+  SetIcon(m_icon, TRUE);
+  SetIcon(m_icon, FALSE);
+  LoadSettings();
+  m_questionFont.CreateFontA(kQuestionFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH,
+                             "ＭＳ ゴシック");
+  m_charWidth = kQuestionFontHeight / 2;
+  for (CStatic* label : {&m_textLabel, &m_inputLabel, &m_answerLabel}) label->SetFont(&m_questionFont, TRUE);
+  RuntimeRandom::Seed(timeGetTime());
+  m_store.InitStore();
+  LoadQuestions();
+  return TRUE;
+}
+
+// What the load could not take is said once, before anything is asked.
+void MainWindow::LoadQuestions() {
+  const QuestionFileReader::Report& report = m_questionFile.Load(m_store);
+  if (report.error)
+    MessageBox(Messages::UnreadableAtStart(QuestionFile::kPath, report.error).c_str());
+  else if (report.skippedLines)
+    MessageBox(Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
+}
+
+void MainWindow::LoadSettings() { settingsFile_.Load(m_settings); }
+
+int MainWindow::SaveSettings() { return settingsFile_.Save(m_settings); }
+
+void MainWindow::OnNextQuestion() {
+  KillTimer(kNextTimer);
+  m_quiz.RestoreOrderingAnswer();
+  HideAnswerButtons();
+  if (!m_store.HasAskable()) {
+    ShowNoQuestion();
+    return;
+  }
+  ShowLayout(m_quiz.Draw(m_store));
+  m_textLabel.SetWindowText("");
+  m_genreLabel.SetWindowText(m_store.GenreName(m_quiz.Current().genre).c_str());
+  m_inputLabel.SetWindowText("");
+  m_answerLabel.SetWindowText("");
+  m_startTime = timeGetTime();
+  m_readOut.Start(m_quiz.Current().text);
+  m_clock.Start();
+  SetTimer(kReadOutTimer, 1);
+  SetTimer(kClockTimer, 1);
+}
+
+// Texts first, then enabled, then shown.
+void MainWindow::ShowLayout(const Quiz::Layout& layout) {
+  CButton* buttons = layout.small ? m_smallButtons : m_wideButtons;
+  for (int k = 0; k < layout.count; ++k) buttons[k].SetWindowText(layout.texts[k].c_str());
+  if (!layout.small)
+    for (int k = 0; k < layout.count; ++k) buttons[k].EnableWindow(TRUE);
+  for (int k = 0; k < layout.count; ++k) buttons[k].ShowWindow(SW_SHOW);
+}
+
+void MainWindow::HideAnswerButtons() {
+  for (CButton& button : m_wideButtons) button.ShowWindow(SW_HIDE);
+  for (CButton& button : m_smallButtons) button.ShowWindow(SW_HIDE);
+}
+
+void MainWindow::ClearLabels() {
+  for (CStatic* label : {&m_genreLabel, &m_clockLabel, &m_textLabel, &m_inputLabel, &m_answerLabel})
+    label->SetWindowText("");
+}
+
+void MainWindow::EndQuestion() {
+  m_quiz.RestoreOrderingAnswer();
+  for (UINT_PTR timer : {kReadOutTimer, kClockTimer, kNextTimer}) KillTimer(timer);
+  HideAnswerButtons();
+  ClearLabels();
+  m_quiz.Forget();
+}
+
+// Nothing left to ask: the window says so instead of drawing.
+void MainWindow::ShowNoQuestion() {
+  EndQuestion();
+  m_textLabel.SetWindowText(kNoQuestion);
+}
+
+void MainWindow::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kReadOutTimer: {
+      const uint32_t elapsed = Elapsed();
+      if (m_readOut.Advance(elapsed, m_settings.CharSpeed, LineWidth()))
+        m_textLabel.SetWindowText(m_readOut.Shown().c_str());
+      if (m_readOut.Finished())
+        KillTimer(kReadOutTimer);
+      else  // nothing is due before then; a millisecond early makes up for the clock's truncation
+        SetTimer(kReadOutTimer, std::max<uint32_t>(1, m_readOut.NextDue(m_settings.CharSpeed) - elapsed - 1));
+      break;
+    }
+    case kClockTimer: {
+      const uint32_t elapsed = Elapsed();
+      const std::string time = m_clock.Refresh(elapsed);
+      if (!time.empty()) m_clockLabel.SetWindowText(time.c_str());
+      SetTimer(kClockTimer, AnswerClock::UntilNextChange(elapsed));
+      break;
+    }
+    case kNextTimer:
+      KillTimer(kNextTimer);
+      OnNextQuestion();
+      break;
+  }
+}
+
+uint32_t MainWindow::Elapsed() const { return timeGetTime() - m_startTime; }
+
+// Bytes of the question font that fit on a line of the question label, with
+// 10 pixels to spare.
+int MainWindow::LineWidth() const {
+  CRect rect;
+  m_textLabel.GetWindowRect(&rect);
+  return (rect.Width() - 10) / m_charWidth;
+}
+
+void MainWindow::OnAnswerButton(int index) {
+  const Quiz::Press press = m_quiz.PressButton(index);
+  if (press.inputChanged) m_inputLabel.SetWindowText(m_quiz.Input().c_str());
+  if (press.disableWide >= 0) m_wideButtons[press.disableWide].EnableWindow(FALSE);
+  if (!press.judged) return;
+  FinishQuestion();
+  if (press.correct)
+    AnswerCorrect();
+  else
+    AnswerWrong();
+}
+
+void MainWindow::FinishQuestion() {
+  const Quiz::Marks marks = m_quiz.MarkAnswer();
+  for (const auto& [button, enable] : marks.wide) m_wideButtons[button].EnableWindow(enable);
+  if (marks.showAnswer) m_answerLabel.SetWindowText(marks.answer.c_str());
+  RevealRemainingText();
+}
+
+void MainWindow::RevealRemainingText() {
+  m_readOut.RevealRemaining(LineWidth());
+  m_textLabel.SetWindowText(m_readOut.Shown().c_str());
+  KillTimer(kReadOutTimer);
+  KillTimer(kClockTimer);
+}
+
+void MainWindow::AnswerCorrect() {
+  PlayAnswerSound(kCorrectSound);
+  if (m_settings.Correct == 1) m_quiz.ClearAskFlag(m_store);
+  SetTimer(kNextTimer, m_settings.NextDelay);
+}
+
+void MainWindow::AnswerWrong() {
+  PlayAnswerSound(kWrongSound);
+  SetTimer(kNextTimer, m_settings.NextDelay);
+}
+
+void MainWindow::PlayAnswerSound(const char* path) {
+  if (m_settings.Sound == 1) PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC);
+}
+
+// The close box, Alt+F4 or the system menu's close item: the only end that
+// saves the questions.
+void MainWindow::OnClose() {
+  m_quiz.RestoreOrderingAnswer();
+  SaveOnClose(*this, m_questionFile, m_store);
+  CDialog::OnClose();
+}
+
+// "終了" ends the window without saving.
+void MainWindow::OnExit() { EndDialog(0); }
+
+// The editor changes and deletes records: no question may stay on show meanwhile.
+void MainWindow::OnEditQuestions() {
+  EndQuestion();
+  QuestionEditor editor(m_store, m_questionFile);
+  editor.DoModal();
+}
+
+void MainWindow::OnSettings() {
+  SettingsDialog settings(m_settings, settingsFile_.Path(), [this] { return SaveSettings(); });
+  settings.DoModal();
+  // A new pace counts from the next millisecond, not from the old pace's next step.
+  if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);
+}
+
+void MainWindow::OnSysCommand(UINT id, LPARAM param) {
+  if (!AboutBox::ShowFor(id)) CDialog::OnSysCommand(id, param);
+}

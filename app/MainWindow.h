@@ -1,0 +1,85 @@
+#pragma once
+// The main window on template 102: the quiz, its menu, its about item and the
+// ways it ends. It owns the question store and the settings for the program's
+// whole run. What happens to a question is decided by Quiz, ReadOut and
+// AnswerClock; the handlers here ask them and put the results on the controls.
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/CButton.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CStatic.h"
+#include "quiz/AnswerClock.h"
+#include "quiz/Quiz.h"
+#include "quiz/ReadOut.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+#include "store/QuestionFile.h"
+#include "store/QuestionStore.h"
+
+class MainWindow : public CDialog {
+ public:
+  // The settings come from `settingsFile`: by default the one beside the executable.
+  explicit MainWindow(SettingsFile settingsFile = SettingsFile());
+
+  QuestionStore& Store() { return m_store; }
+  const Settings& GetSettings() const { return m_settings; }
+  void LoadSettings();
+  // 0 once saved, else the errno of the failure.
+  int SaveSettings();
+  // Ends the question on show, as before the editor opens: its Ordering answer
+  // put back, no timer running, no answer button shown, no question (kind 255).
+  void EndQuestion();
+
+  const Quiz& CurrentQuiz() const { return m_quiz; }
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+
+ private:
+  enum Timer : UINT_PTR { kReadOutTimer = 0, kClockTimer = 1, kNextTimer = 2 };
+
+  void LoadQuestions();
+  void OnNextQuestion();
+  void OnAnswerButton(int index);
+  void OnTimer(UINT_PTR id);
+  void OnClose();
+  void OnSysCommand(UINT id, LPARAM param);
+  void OnExit();
+  void OnEditQuestions();
+  void OnSettings();
+
+  void ShowLayout(const Quiz::Layout& layout);
+  void HideAnswerButtons();
+  void ClearLabels();
+  void ShowNoQuestion();
+  void FinishQuestion();
+  void RevealRemainingText();
+  void AnswerCorrect();
+  void AnswerWrong();
+  void PlayAnswerSound(const char* path);
+  uint32_t Elapsed() const;
+  int LineWidth() const;
+
+  SettingsFile settingsFile_;
+  HICON m_icon = nullptr;
+  Quiz m_quiz;
+  ReadOut m_readOut;
+  AnswerClock m_clock;
+  uint32_t m_startTime = 0;
+  int m_charWidth = 8;  // pixels of a one-byte character in the question font
+  CFont m_questionFont;
+  CButton m_wideButtons[Quiz::kWideButtons];
+  CButton m_nextButton;
+  CStatic m_genreLabel;
+  CStatic m_clockLabel;
+  CStatic m_textLabel;
+  CButton m_smallButtons[Quiz::kSmallButtons];
+  CStatic m_inputLabel;
+  CStatic m_answerLabel;
+  QuestionStore m_store;
+  QuestionFile m_questionFile;
+  Settings m_settings;
+};

@@ -1,5 +1,0 @@
-#pragma once
-// A static text; it offers what every control offers.
-#include "platform/CWnd.h"
-
-class CStatic : public CWnd {};

@@ -1,0 +1,18 @@
+#include "platform/ui/Backend.h"
+
+#include <utility>
+
+#include "platform/ui/qt/QtBackend.h"
+
+namespace {
+
+Backend* g_installed = nullptr;
+
+}  // namespace
+
+Backend& Backend::Current() {
+  static QtBackend toolkit;
+  return g_installed ? *g_installed : toolkit;
+}
+
+Backend* Backend::Install(Backend* backend) { return std::exchange(g_installed, backend); }

@@ -1,0 +1,54 @@
+#pragma once
+// The one seam between the windowing API and what runs it: every call that
+// waits for a user or for time goes through the installed backend. The
+// program runs on the Qt backend, the default; a test installs its own from
+// outside (Backend::Install) to drive windows on a clock it moves itself.
+// No header of this API names the toolkit.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/WinTypes.h"
+
+class CDialog;
+class CMenu;
+class CWnd;
+
+// What a file dialog offers, for the backend to show and choose from.
+struct FileChoice {
+  bool open = true;                      // false for a save dialog
+  std::vector<std::string> nameFilters;  // CP932, as the dialog lists them
+  int selectedFilter = 0;
+  std::string fileName;       // the name offered at first, CP932
+  std::string defaultSuffix;  // added to a name typed without one; "" for none
+  bool asksBeforeReplacing = false;
+  std::vector<std::string> replaceQuestions;  // program paths asked about, as the backend asked
+};
+
+class Backend {
+ public:
+  // The installed backend, or the Qt backend when none is.
+  static Backend& Current();
+  // Makes `backend` the current one (null: the Qt backend again); returns the previous.
+  static Backend* Install(Backend* backend);
+
+  virtual ~Backend() = default;
+
+  // The clock behind timeGetTime and the window timers, in microseconds.
+  virtual uint64_t NowMicros() = 0;
+  // Wakes the window timers when the clock reaches `dueMicros`; NoWakeUp when
+  // no timer runs. A backend whose clock only moves when told fires them then.
+  virtual void WakeAt(uint64_t dueMicros) = 0;
+  virtual void NoWakeUp() = 0;
+  // Runs the dialog's modal loop until EndModal ends it (or it has ended already).
+  virtual void RunModal(CDialog& dialog) = 0;
+  virtual void EndModal(CDialog& dialog) = 0;
+  // Shows a message box over `owner` (null: none) and returns the button pressed.
+  virtual int MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) = 0;
+  // The user's choice of a file, as a program path; false for Cancel.
+  virtual bool ChooseFile(FileChoice choice, std::string& programPath) = 0;
+  // Shows the menu at a screen position; the command chosen, 0 for none.
+  virtual UINT TrackPopup(const CMenu& menu, CPoint position) = 0;
+  // The owner of modal dialogs when the program names no main window.
+  virtual CWnd* MainWindow() { return nullptr; }
+};

@@ -1,0 +1,144 @@
+#pragma once
+// A dialog window built from a numbered template. DoModal builds the window,
+// binds the controls (DoDataExchange), runs OnInitDialog and then a nested
+// event loop until EndDialog; meanwhile the owner (the parent, or else the
+// main window) is disabled but its timers keep firing. Messages are routed by
+// the map that the derived class fills in its constructor:
+//
+//   CMyDialog::CMyDialog() : CDialog(IDD_MY_DIALOG) {
+//     MapCommand(1006, &CMyDialog::OnNext);          // button click or menu item
+//     MapCommand(1002, [this] { OnAnswer(0); });
+//     MapNotify(1024, NM_RCLICK, &CMyDialog::OnListRightClick);
+//     MapTimer(&CMyDialog::OnTimer);
+//     MapClose(&CMyDialog::OnClose);
+//   }
+//
+// Defaults: command 1 (OK) calls OnOK, command 2 (Cancel) OnCancel, both end
+// the dialog; the close request (close box, Alt+F4, the system menu's close
+// item) issues Cancel. Enter sends the command of the focused push button, else
+// of the template's default button, else OK; Esc sends Cancel.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/MessageMap.h"
+
+class DialogWindow;
+struct DialogTemplate;
+
+class CDialog : public CWnd {
+ public:
+  explicit CDialog(int templateId, CWnd* parent = nullptr);
+  ~CDialog() override;
+
+  // The end code given to EndDialog; -1 when the template does not exist.
+  virtual intptr_t DoModal();
+  void EndDialog(int code);
+  bool IsEnded() const { return ended_; }
+  int TemplateId() const { return templateId_; }
+
+  // Binds the controls (the base calls DoDataExchange). TRUE puts the focus
+  // on the first visible tab stop.
+  virtual BOOL OnInitDialog();
+  virtual void DoDataExchange(CDataExchange* dx);
+  virtual void OnOK();
+  virtual void OnCancel();
+  // Default close handling: issues the Cancel command.
+  void OnClose();
+  // Default system command handling: SC_CLOSE makes a close request.
+  void OnSysCommand(UINT id, LPARAM param);
+
+  // Routes a command as if its button or menu item had been chosen.
+  void SendCommand(int id);
+
+  // A wrapper for any control by id; owned by the dialog, null when no such
+  // control exists.
+  CWnd* GetDlgItem(int id) const;
+  void SetDlgItemText(int id, const char* text);
+  int GetDlgItemText(int id, char* buffer, int size) const;
+  void CheckDlgButton(int id, UINT check);
+  UINT IsDlgButtonChecked(int id) const;
+
+  // Window timers: starting a running id restarts it with the new period;
+  // each expiry calls the handler given to MapTimer with the id.
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapse, void* unused = nullptr);
+  BOOL KillTimer(UINT_PTR id);
+
+  // Shows `text` with an OK button; a null caption gives the application's title.
+  int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+  // The system menu ("閉じる" and what the program appends); null when the
+  // template has none. Shown on Alt+Space and a right click on free area.
+  CMenu* GetSystemMenu(BOOL revert);
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+  BOOL IsIconic() const;
+
+ protected:
+  template <class D>
+  void MapCommand(int id, void (D::*handler)()) {
+    map_.AddCommand(id, [this, handler] { (static_cast<D*>(this)->*handler)(); });
+  }
+  void MapCommand(int id, std::function<void()> handler) { map_.AddCommand(id, std::move(handler)); }
+  template <class D>
+  void MapNotify(int id, int code, void (D::*handler)(Notification*, LRESULT*)) {
+    map_.AddNotify(id, code, [this, handler](Notification* n, LRESULT* r) { (static_cast<D*>(this)->*handler)(n, r); });
+  }
+  template <class D>
+  void MapTimer(void (D::*handler)(UINT_PTR)) {
+    map_.SetTimer([this, handler](UINT_PTR id) { (static_cast<D*>(this)->*handler)(id); });
+  }
+  template <class D>
+  void MapClose(void (D::*handler)()) {
+    map_.SetClose([this, handler] { (static_cast<D*>(this)->*handler)(); });
+  }
+  template <class D>
+  void MapSysCommand(void (D::*handler)(UINT, LPARAM)) {
+    map_.SetSysCommand([this, handler](UINT id, LPARAM p) { (static_cast<D*>(this)->*handler)(id, p); });
+  }
+
+ private:
+  friend void DDX_Control(CDataExchange* dx, int id, CWnd& wrapper);
+  friend class CWnd;
+  friend class DialogWindow;
+  friend class DialogAccess;
+  friend class TimerQueue;
+
+  // Builds the window and runs OnInitDialog; false when there is no template.
+  bool Create();
+  void BuildMenus();
+  void BuildControls();
+  void FocusFirstTabStop();
+  void DestroyWindow();
+  void ConnectControl(QWidget* widget);
+  void Bind(int id, CWnd& wrapper);
+  void Unbind(CWnd& wrapper);
+  QWidget* Control(int id) const;
+  CWnd* Owner() const;
+
+  void RouteCommand(int id);
+  void RouteNotify(Notification notification);
+  void RouteTimer(UINT_PTR id);
+  void RouteClose();
+  void RouteSysCommand(UINT id);
+  void PressEnter();
+  void PressEscape();
+  void ShowSystemMenu(CPoint screen);
+
+  int templateId_;
+  CWnd* parent_;
+  const DialogTemplate* template_ = nullptr;
+  DialogWindow* window_ = nullptr;
+  std::vector<QWidget*> controls_;  // in template order
+  MessageMap map_;
+  CMenu systemMenu_;
+  CMenu menuBar_;
+  std::vector<CWnd*> bound_;
+  mutable std::map<int, std::unique_ptr<CWnd>> items_;
+  HICON icon_ = nullptr;
+  bool ended_ = false;
+  int endCode_ = 0;
+};

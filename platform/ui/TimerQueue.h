@@ -1,0 +1,50 @@
+#pragma once
+// The window timers of all windows, by window and id, on one schedule. Starting
+// a running id restarts it; each expiry reaches the window's timer handler.
+// The program wakes for the earliest due time on one precise toolkit timer, so
+// timers that come due together (the quiz's two 1 ms timers) share a wake-up
+// and fire in due order. The clock and the wake-up are the backend's; a backend
+// whose clock only moves when told fires the timers itself, through FireDue or
+// FireEarliest. A loop that comes late fires each due timer once, as window
+// timers do.
+#include <cstdint>
+#include <list>
+
+#include "platform/base/WinTypes.h"
+
+class CDialog;
+
+class TimerQueue {
+ public:
+  static void Set(CDialog* window, UINT_PTR id, UINT period);
+  static bool Kill(CDialog* window, UINT_PTR id);
+  static void KillAll(CDialog* window);
+  static bool IsRunning(const CDialog* window, UINT_PTR id);
+
+  // Fires each timer due by `now` (microseconds) once, earliest first.
+  static void FireDue(uint64_t now);
+  // The due time of the timer that fires next (ties in the order the timers
+  // were started); false when none runs.
+  static bool NextDue(uint64_t& due);
+  // Fires that timer once; its next expiry is one period after this one.
+  static void FireEarliest();
+  // The clock was set to another value: due times move with it, so running
+  // timers keep their remaining time.
+  static void MoveDueTimes(int64_t deltaMicros);
+
+ private:
+  struct Entry {
+    CDialog* window;
+    UINT_PTR id;
+    uint64_t period;  // microseconds
+    uint64_t due;     // microseconds on the schedule's clock
+    uint64_t sequence;
+  };
+  static std::list<Entry>& Entries();
+  static uint64_t NowMicros();
+  static Entry* Find(const CDialog* window, UINT_PTR id);
+  static Entry* EarliestDue(uint64_t limit);
+  static void Deliver(CDialog* window, UINT_PTR id, uint64_t sequence);
+  // Asks the backend to wake the timers at the earliest due time.
+  static void Reschedule();
+};

@@ -1,0 +1,139 @@
+#include "platform/ui/qt/DialogWindow.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "platform/ui/CDialog.h"
+#include "platform/ui/qt/ControlFactory.h"
+#include "platform/ui/MessagePosition.h"
+#include "platform/ui/qt/MultiLineEdit.h"
+#include "platform/ui/qt/TabControl.h"
+
+namespace {
+
+const char kClientProperty[] = "dialogClient";
+
+}  // namespace
+
+DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner)
+    : QWidget(nullptr, (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      dialog_(dialog),
+      client_(new QWidget(this)) {
+  if (owner) {  // before the window first shows, so that it is owned from the start
+    winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  client_->setFixedSize(clientWidth, clientHeight);
+  client_->setProperty(kClientProperty, true);
+  layout->addWidget(client_);
+  client_->installEventFilter(this);
+}
+
+bool DialogWindow::IsClientArea(const QWidget* widget) { return widget->property(kClientProperty).toBool(); }
+
+QMenuBar* DialogWindow::MenuBar() {
+  if (!menuBar_) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+  }
+  return menuBar_;
+}
+
+void DialogWindow::Watch(QWidget* control) { control->installEventFilter(this); }
+
+// A window disabled under a modal dialog keeps its close box, but ignores it:
+// the owner of an open dialog neither saves nor ends behind it.
+void DialogWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();  // the dialog decides whether the window ends
+  if (isEnabled()) dialog_->RouteClose();
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (!HandleKey(this, event)) QWidget::keyPressEvent(event);
+}
+
+bool DialogWindow::HandleKey(QWidget* target, QKeyEvent* key) {
+  const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (isReturn) {
+    auto* edit = dynamic_cast<MultiLineEdit*>(target);
+    if (edit && (edit->WantsReturn() || (key->modifiers() & Qt::ControlModifier))) return false;
+    dialog_->PressEnter();
+    return true;
+  }
+  if (key->key() == Qt::Key_Escape) {
+    dialog_->PressEscape();
+    return true;
+  }
+  if (IsSystemMenuKey(*key)) {
+    const QPoint corner = client_->mapToGlobal(QPoint(0, 0));
+    dialog_->ShowSystemMenu(CPoint{corner.x(), corner.y()});
+    return true;
+  }
+  return false;
+}
+
+// Desktops take Alt+Space for their own window menu; Shift+F10 and the Menu
+// key, which they leave alone, bring ours too.
+bool DialogWindow::IsSystemMenuKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Space && modifiers == Qt::AltModifier) ||
+         (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+         (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
+}
+
+// Free area takes no input of its own: the client area itself, static texts
+// and pictures, and the tab control's panel and the empty part of its strip.
+// `widget` got the click at `at`, or passed it on: the client area, or a
+// control or a part of one.
+bool DialogWindow::IsFreeArea(QWidget* widget, const QPoint& at) const {
+  QWidget* control = widget == client_ ? client_->childAt(at) : widget;
+  if (!control) return true;
+  while (control->parentWidget() != client_) control = control->parentWidget();
+  const QPoint inControl = widget == client_ ? control->mapFrom(client_, at) : widget->mapTo(control, at);
+  switch (ControlFactory::KindOf(control)) {
+    case ControlKind::Static:
+    case ControlKind::Icon:
+      return true;
+    case ControlKind::TabControl: {
+      const QTabBar* bar = static_cast<const TabControl*>(control)->Bar();
+      return bar->tabAt(bar->mapFrom(control, inControl)) < 0;
+    }
+    default:
+      return false;
+  }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return widget && HandleKey(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress: {
+      const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      MessagePosition::Record(CPoint{at.x(), at.y()});
+      return false;
+    }
+    case QEvent::ContextMenu: {  // on its way up from the control under the pointer
+      auto* menu = static_cast<QContextMenuEvent*>(event);
+      // The keys that ask for a context menu bring the system menu, at their
+      // press: the control with the focus shows no menu of its own for them.
+      if (menu->reason() != QContextMenuEvent::Mouse) return true;
+      if (!widget || !IsFreeArea(widget, menu->pos())) return false;
+      dialog_->ShowSystemMenu(CPoint{menu->globalPos().x(), menu->globalPos().y()});
+      return true;
+    }
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,28 @@
+#include "platform/ui/qt/ListView.h"
+
+#include <QPersistentModelIndex>
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, [this] { ++selectionChanges_; });
+}
+
+void ListView::mousePressEvent(QMouseEvent* event) {
+  Handle([this, event] { QTreeWidget::mousePressEvent(event); });
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* event) {
+  Handle([this, event] { QTreeWidget::mouseReleaseEvent(event); });
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+  Handle([this, event] { QTreeWidget::keyPressEvent(event); });
+}
+
+void ListView::Handle(const std::function<void()>& input) {
+  const QPersistentModelIndex focusBefore = currentIndex();
+  const int changesBefore = selectionChanges_;
+  input();
+  const QModelIndex focus = currentIndex();
+  if (!report_ || !focus.isValid()) return;
+  if (focus != focusBefore || selectionChanges_ != changesBefore) report_(focus.row());
+}

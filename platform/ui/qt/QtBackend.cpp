@@ -1,0 +1,101 @@
+#include "platform/ui/qt/QtBackend.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/ui/CMenu.h"
+#include "platform/ui/qt/DialogAccess.h"
+#include "platform/ui/qt/MenuBuilder.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/ui/qt/TextCodec.h"
+#include "platform/ui/TimerQueue.h"
+
+namespace {
+
+constexpr uint64_t kMicrosPerMs = 1000;
+
+QTimer& WakeUpTimer() {
+  static QTimer* timer = [] {
+    auto* made = new QTimer();  // lives as long as the program
+    made->setTimerType(Qt::PreciseTimer);  // never early, as window timers are never early
+    QObject::connect(made, &QTimer::timeout, [] { TimerQueue::FireDue(Backend::Current().NowMicros()); });
+    return made;
+  }();
+  return *timer;
+}
+
+}  // namespace
+
+uint64_t QtBackend::NowMicros() {
+  const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(sinceStart).count());
+}
+
+void QtBackend::WakeAt(uint64_t dueMicros) {
+  const uint64_t now = NowMicros();
+  const uint64_t wait = dueMicros > now ? dueMicros - now : 0;
+  // A period past the toolkit's int milliseconds (NextDelay -1 is 4,294,967,295 ms)
+  // waits as long as it can, as the system's own timers do.
+  const int needed = static_cast<int>(std::min<uint64_t>((wait + kMicrosPerMs - 1) / kMicrosPerMs, INT32_MAX));
+  // A repeating wake-up that already comes at the right time is left running:
+  // re-arming the toolkit timer on every 1 ms expiry costs more than the expiry.
+  QTimer& wakeUp = WakeUpTimer();
+  const int remaining = wakeUp.remainingTime();
+  if (wakeUp.isActive() && wakeUp.interval() == needed && remaining <= needed && remaining >= needed - 1) return;
+  wakeUp.start(needed);
+}
+
+void QtBackend::NoWakeUp() { WakeUpTimer().stop(); }
+
+void QtBackend::RunModal(CDialog& dialog) {
+  QEventLoop loop;
+  loops_[&dialog] = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  loops_.erase(&dialog);
+}
+
+void QtBackend::EndModal(CDialog& dialog) {
+  const auto found = loops_.find(&dialog);
+  if (found != loops_.end()) found->second->exit();
+}
+
+int QtBackend::MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) {
+  const bool retry = type == MB_RETRYCANCEL;
+  QMessageBox box(QMessageBox::NoIcon, TextCodec::ToDisplay(caption), TextCodec::ToDisplay(text ? text : ""),
+                  retry ? QMessageBox::Retry | QMessageBox::Cancel : QMessageBox::Ok,
+                  owner ? DialogAccess::Widget(*owner) : nullptr);
+  if (retry) box.setEscapeButton(QMessageBox::Cancel);
+  const int pressed = box.exec();
+  if (!retry) return IDOK;
+  return pressed == QMessageBox::Retry ? IDRETRY : IDCANCEL;
+}
+
+bool QtBackend::ChooseFile(FileChoice choice, std::string& programPath) {
+  QFileDialog dialog;  // application-modal: no other window takes input meanwhile
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(choice.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !choice.asksBeforeReplacing);
+  QStringList filters;
+  for (const std::string& filter : choice.nameFilters) filters << TextCodec::ToDisplay(filter);
+  dialog.setNameFilters(filters);
+  if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
+  dialog.setDefaultSuffix(TextCodec::ToDisplay(choice.defaultSuffix));
+  dialog.selectFile(TextCodec::ToDisplay(choice.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  programPath = ProgramPath::FromNative(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+  return true;
+}
+
+UINT QtBackend::TrackPopup(const CMenu& menu, CPoint position) {
+  QMenu shown;
+  MenuBuilder::Fill(&shown, menu);
+  return MenuBuilder::CommandOf(shown.exec(QPoint(position.x, position.y)));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The backend the program runs on: the system clock, a precise toolkit timer
+// for the window timers, nested event loops, and the toolkit's message boxes,
+// file dialogs and pop-up menus.
+#include <map>
+
+#include "platform/ui/Backend.h"
+
+class QEventLoop;
+
+class QtBackend : public Backend {
+ public:
+  uint64_t NowMicros() override;
+  void WakeAt(uint64_t dueMicros) override;
+  void NoWakeUp() override;
+  void RunModal(CDialog& dialog) override;
+  void EndModal(CDialog& dialog) override;
+  int MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) override;
+  bool ChooseFile(FileChoice choice, std::string& programPath) override;
+  UINT TrackPopup(const CMenu& menu, CPoint position) override;
+
+ private:
+  std::map<const CDialog*, QEventLoop*> loops_;
+};

@@ -1,0 +1,157 @@
+#include "platform/ui/qt/TextCodec.h"
+
+#include <iconv.h>
+
+#include <vector>
+
+#include "platform/base/ProgramPath.h"
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// One converter per direction, reset before each use.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (Valid()) iconv_close(cd_);
+  }
+  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts the whole input or reports failure.
+  bool Convert(const char* data, size_t size, std::string& out) {
+    if (!Valid()) return false;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::vector<char> buffer(size * 4 + 4);
+    char* in = const_cast<char*>(data);
+    char* outPtr = buffer.data();
+    size_t inLeft = size;
+    size_t outLeft = buffer.size();
+    if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return false;
+    out.assign(buffer.data(), outPtr);
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+Converter& Decoder() {
+  static thread_local Converter converter("UTF-8", "CP932");
+  return converter;
+}
+
+Converter& Encoder() {
+  static thread_local Converter converter("CP932", "UTF-8");
+  return converter;
+}
+
+bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// A run of path escapes (ProgramPath::kEscape and a native byte each) from
+// `at` on: the native bytes, which are UTF-8 as a rule.
+QString DecodeEscapes(std::string_view bytes, size_t& at) {
+  std::string native;
+  for (; at + 1 < bytes.size() && bytes[at] == ProgramPath::kEscape; at += 2) native += bytes[at + 1];
+  return QString::fromUtf8(native.data(), static_cast<qsizetype>(native.size()));
+}
+
+QString DecodePiecewise(std::string_view bytes) {
+  QString text;
+  std::string utf8;
+  size_t i = 0;
+  while (i < bytes.size()) {
+    if (bytes[i] == ProgramPath::kEscape && i + 1 < bytes.size()) {
+      text += DecodeEscapes(bytes, i);
+      continue;
+    }
+    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    const size_t length = IsLeadByte(byte) && i + 1 < bytes.size() ? 2 : 1;
+    if (Decoder().Convert(bytes.data() + i, length, utf8)) {
+      text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+      i += length;
+    } else {
+      text += QChar(static_cast<char16_t>(kReplacement));
+      i += 1;
+    }
+  }
+  return text;
+}
+
+// The character of every byte and every lead-trail pair, taken once from the
+// converter, so that the many short texts of a list decode without it. 0
+// marks a byte or pair with no single UTF-16 form (or none at all): such a
+// text takes the converter.
+class DecodeTable {
+ public:
+  DecodeTable() : pairs_(0x10000, 0) {
+    std::string utf8;
+    for (int byte = 0; byte < 0x100; ++byte) single_[byte] = Decode(std::string(1, static_cast<char>(byte)), utf8);
+    for (int lead = 0x81; lead <= 0xFC; ++lead)
+      if (IsLeadByte(static_cast<unsigned char>(lead)))
+        for (int trail = 0x40; trail <= 0xFC; ++trail)
+          pairs_[lead << 8 | trail] = Decode({static_cast<char>(lead), static_cast<char>(trail)}, utf8);
+  }
+
+  // False when some piece needs the converter.
+  bool Decode(std::string_view bytes, QString& text) const {
+    text = QString(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype length = 0;
+    for (size_t i = 0; i < bytes.size();) {
+      const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+      char16_t c = 0;
+      bool known = false;
+      if (IsLeadByte(byte) && i + 1 < bytes.size()) {
+        c = pairs_[byte << 8 | static_cast<unsigned char>(bytes[i + 1])];
+        known = c != 0;
+        i += 2;
+      } else {
+        c = single_[byte];
+        known = c != 0 || byte == 0;
+        i += 1;
+      }
+      if (!known) return false;
+      out[length++] = QChar(c);
+    }
+    text.truncate(length);
+    return true;
+  }
+
+ private:
+  static char16_t Decode(const std::string& bytes, std::string& utf8) {
+    if (!Decoder().Convert(bytes.data(), bytes.size(), utf8)) return 0;
+    const QString decoded = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return decoded.size() == 1 ? decoded.at(0).unicode() : 0;
+  }
+
+  char16_t single_[0x100] = {};
+  std::vector<char16_t> pairs_;
+};
+
+}  // namespace
+
+QString TextCodec::ToDisplay(std::string_view bytes) {
+  static const DecodeTable table;
+  QString text;
+  if (table.Decode(bytes, text)) return text;
+  std::string utf8;
+  if (Decoder().Convert(bytes.data(), bytes.size(), utf8))
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  return DecodePiecewise(bytes);
+}
+
+bool TextCodec::FromDisplay(const QString& text, std::string& out) {
+  const QByteArray utf8 = text.toUtf8();
+  return Encoder().Convert(utf8.constData(), static_cast<size_t>(utf8.size()), out);
+}
+
+bool TextCodec::Normalize(QString& text) {
+  std::string bytes;
+  if (!FromDisplay(text, bytes)) return false;
+  text = ToDisplay(bytes);
+  return true;
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks that dependencies point one way: every #include of a source file names
+# a folder that its own folder may use, Qt only in platform/ui/qt (and the test
+# code that drives it), SDL only in platform/sound. Prints each breach and fails.
+#
+#   app -> quiz, editor, settings, about, res, store -> platform/ui -> platform/base
+#   store -> platform/files -> platform/base;  testing -> platform/ui(/qt)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# folder: the folders (prefixes) its files may include
+allowed() {
+  case $1 in
+    platform/base) echo "platform/base" ;;
+    platform/files) echo "platform/base platform/files" ;;
+    platform/sound) echo "platform/base platform/sound" ;;
+    platform/ui) echo "platform/base platform/ui" ;;
+    platform/ui/qt) echo "platform/base platform/ui" ;;
+    res) echo "platform/base platform/ui res" ;;
+    store) echo "platform/base platform/files store" ;;
+    quiz) echo "platform/base store quiz" ;;
+    settings) echo "platform/base platform/files platform/ui res settings" ;;
+    about) echo "platform/base platform/ui res about" ;;
+    editor) echo "platform/base platform/files platform/ui res store about editor" ;;
+    app) echo "platform res store quiz settings about editor app" ;;
+    testing) echo "platform testing" ;;
+    *) echo "*" ;;
+  esac
+}
+qt_allowed() { [[ $1 == platform/ui/qt* || $1 == testing* || $1 == tests* || $1 == bench* ]]; }
+breaches=0
+while IFS= read -r file; do
+  folder=$(dirname "$file")
+  rules=$(allowed "$folder")
+  while IFS= read -r included; do
+    [[ $rules == "*" ]] && break
+    ok=0
+    for prefix in $rules; do [[ $included == "$prefix"/* ]] && ok=1; done
+    # The Qt backend's headers are private to the windowing library.
+    [[ $included == platform/ui/qt/* ]] && ! qt_allowed "$folder" && [[ $folder != platform/ui ]] && ok=0
+    [[ $ok -eq 1 ]] || { echo "$file includes $included"; breaches=$((breaches + 1)); }
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+  if grep -q '^#include <Q' "$file" && ! qt_allowed "$folder"; then echo "$file includes Qt"; breaches=$((breaches + 1)); fi
+  if grep -q '^#include <SDL' "$file" && [[ $folder != platform/sound ]]; then echo "$file includes SDL"; breaches=$((breaches + 1)); fi
+done < <(git ls-files '*.h' '*.cpp')
+[[ $breaches -eq 0 ]] && echo "every include points one way"

@@ -1,0 +1,33 @@
+#pragma once
+// The settings dialog on template 137: the running settings on two track bars
+// and three check boxes. "変更" stores what they show into the settings and
+// has them saved, and a failed save is said; "キャンセル", Esc and the close box
+// change nothing. Who owns the settings and how they are saved is the caller's.
+#include <functional>
+#include <string>
+
+#include "platform/ui/CButton.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CSliderCtrl.h"
+#include "settings/Settings.h"
+
+class SettingsDialog : public CDialog {
+ public:
+  // `saveSettings` saves them to the file `settingsPath`: 0 once saved, else errno.
+  SettingsDialog(Settings& settings, std::string settingsPath, std::function<int()> saveSettings);
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  Settings& settings_;
+  std::string settingsPath_;
+  std::function<int()> saveSettings_;
+  CSliderCtrl m_charSpeed;
+  CSliderCtrl m_nextDelay;  // tenths of a second
+  CButton m_sound;
+  CButton m_autoSave;  // hidden: its value only passes through
+  CButton m_correct;
+};

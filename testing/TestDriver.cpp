@@ -1,0 +1,401 @@
+#include "testing/TestDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include "platform/ui/CDialog.h"
+#include "platform/ui/qt/ControlFactory.h"
+#include "platform/ui/qt/DialogAccess.h"
+#include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/qt/MenuBuilder.h"
+#include "platform/ui/MessagePosition.h"
+#include "platform/ui/qt/TabControl.h"
+#include "platform/ui/qt/TextCodec.h"
+#include "platform/ui/TimerQueue.h"
+#include "platform/ui/qt/WidgetText.h"
+
+namespace {
+
+void StartToolkit() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "platform_tests";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives for the whole test program
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+std::string KindName(const QWidget* widget) {
+  switch (ControlFactory::KindOf(widget)) {
+    case ControlKind::PushButton: return "button";
+    case ControlKind::DefPushButton: return "default button";
+    case ControlKind::CheckBox: return "check box";
+    case ControlKind::RadioButton: return "radio button";
+    case ControlKind::Static: return "static";
+    case ControlKind::Icon: return "icon";
+    case ControlKind::Edit:
+      return (ControlFactory::StyleOf(widget) & kMultiLine) ? "multi-line edit" : "edit";
+    case ControlKind::ComboBox: return "combo box";
+    case ControlKind::ListView: return "list view";
+    case ControlKind::TabControl: return "tab control";
+    case ControlKind::TrackBar: return "track bar";
+  }
+  return "unknown";
+}
+
+std::string ToBytes(const QString& text) {
+  std::string bytes;
+  TextCodec::FromDisplay(text, bytes);
+  return bytes;
+}
+
+void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QCoreApplication::sendEvent(target, &release);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at, QPoint screen,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMouseEvent event(type, QPointF(at), QPointF(screen), button,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : button, modifiers);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+// A point inside the row, or below the last row for -1.
+QPoint RowPoint(QTreeWidget* tree, int row) {
+  if (row >= 0) {
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    tree->scrollToItem(item);
+    return tree->visualItemRect(item).center();
+  }
+  return QPoint(4, tree->viewport()->height() - 2);
+}
+
+}  // namespace
+
+TestDriver::TestDriver(uint32_t clock) {
+  StartToolkit();
+  harness_.now = clock;
+  MessagePosition::Record(CPoint{});
+}
+
+TestDriver::~TestDriver() = default;
+
+void TestDriver::SetClock(uint32_t now) {
+  // Timers keep their remaining time: move the clock, then shift their due times.
+  const uint64_t before = harness_.now;
+  harness_.now = now;
+  TimerQueue::MoveDueTimes((static_cast<int64_t>(now) - static_cast<int64_t>(before)) * 1000);
+}
+
+uint32_t TestDriver::Clock() const { return static_cast<uint32_t>(harness_.now); }
+// Each expiry fires at its own time: the clock reads its due time meanwhile.
+void TestDriver::Advance(uint32_t milliseconds) {
+  const uint64_t target = harness_.now + milliseconds;
+  for (uint64_t due; TimerQueue::NextDue(due) && due <= target * 1000; TimerQueue::FireEarliest())
+    harness_.now = due / 1000;
+  harness_.now = target;
+}
+
+void TestDriver::Jump(uint32_t milliseconds) {
+  harness_.now += milliseconds;
+  TimerQueue::FireDue(harness_.now * 1000);
+}
+
+bool TestDriver::TimerRunning(const CDialog& dialog, UINT_PTR id) const {
+  return TimerQueue::IsRunning(&dialog, id);
+}
+
+bool TestDriver::Open(CDialog& dialog) { return DialogAccess::Create(dialog); }
+void TestDriver::SetMainWindow(CWnd* window) { harness_.mainWindow = window; }
+bool TestDriver::Ended(const CDialog& dialog) const { return dialog.IsEnded(); }
+int TestDriver::EndCode(const CDialog& dialog) const { return DialogAccess::EndCode(dialog); }
+
+QWidget* TestDriver::Window(CDialog& dialog) {
+  QWidget* window = DialogAccess::Window(dialog);
+  return window && window->isVisible() && window->isEnabled() ? window : nullptr;
+}
+
+QWidget* TestDriver::Usable(CDialog& dialog, int id) {
+  if (!Window(dialog)) return nullptr;
+  QWidget* control = DialogAccess::Control(dialog, id);
+  return control && !control->isHidden() && control->isEnabled() ? control : nullptr;
+}
+
+bool TestDriver::Click(CDialog& dialog, int id) {
+  auto* button = qobject_cast<QAbstractButton*>(Usable(dialog, id));
+  if (!button) return false;
+  if (button->focusPolicy() != Qt::NoFocus) button->setFocus(Qt::MouseFocusReason);
+  button->click();
+  return true;
+}
+
+bool TestDriver::PressKey(CDialog& dialog, int key, int modifiers) {
+  QWidget* window = Window(dialog);
+  if (!window) return false;
+  QWidget* focus = window->focusWidget();
+  SendKey(focus ? focus : window, key, Qt::KeyboardModifiers(modifiers));
+  return true;
+}
+
+bool TestDriver::PressEnter(CDialog& dialog) { return PressKey(dialog, Qt::Key_Return, Qt::NoModifier); }
+bool TestDriver::PressCtrlEnter(CDialog& dialog) { return PressKey(dialog, Qt::Key_Return, Qt::ControlModifier); }
+bool TestDriver::PressEscape(CDialog& dialog) { return PressKey(dialog, Qt::Key_Escape, Qt::NoModifier); }
+bool TestDriver::PressAltSpace(CDialog& dialog) { return PressKey(dialog, Qt::Key_Space, Qt::AltModifier); }
+
+bool TestDriver::Press(CDialog& dialog, const char* keys) {
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys));
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
+  return PressKey(dialog, sequence[0].key(), sequence[0].keyboardModifiers());
+}
+
+bool TestDriver::RequestClose(CDialog& dialog) {
+  QWidget* window = DialogAccess::Window(dialog);
+  if (!window || !window->isVisible()) return false;
+  window->close();
+  return true;
+}
+
+bool TestDriver::MenuCommand(CDialog& dialog, int command) {
+  auto* window = static_cast<DialogWindow*>(Window(dialog));
+  if (!window || !DialogAccess::MenuBar(dialog).HasCommand(static_cast<UINT>(command))) return false;
+  for (QAction* action : MenuBuilder::CommandActions(window->MenuBar()))
+    if (MenuBuilder::CommandOf(action) == static_cast<UINT>(command) && action->isEnabled())
+      return action->trigger(), true;
+  return false;
+}
+
+bool TestDriver::SystemCommand(CDialog& dialog, UINT command) {
+  CMenu* menu = Window(dialog) ? dialog.GetSystemMenu(FALSE) : nullptr;
+  if (!menu || !menu->HasCommand(command)) return false;
+  DialogAccess::RouteSysCommand(dialog, command);
+  return true;
+}
+
+bool TestDriver::Focus(CDialog& dialog, int id) {
+  QWidget* control = Usable(dialog, id);
+  if (!control || control->focusPolicy() == Qt::NoFocus) return false;
+  control->setFocus(Qt::MouseFocusReason);
+  return true;
+}
+
+int TestDriver::Type(CDialog& dialog, int id, const char* utf8) {
+  QWidget* control = EditField(dialog, id);
+  if (!control) return 0;
+  int taken = 0;
+  const QString text = QString::fromUtf8(utf8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString before = WidgetText::Shown(control);
+    SendKey(control, 0, Qt::NoModifier, text.mid(i, length));
+    if (WidgetText::Shown(control) != before) ++taken;
+    i += length - 1;
+  }
+  return taken;
+}
+
+QWidget* TestDriver::EditField(CDialog& dialog, int id) {
+  QWidget* control = Usable(dialog, id);
+  if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPlainTextEdit*>(control)) return nullptr;
+  control->setFocus(Qt::OtherFocusReason);
+  return control;
+}
+
+bool TestDriver::Paste(CDialog& dialog, int id, const char* utf8) {
+  QWidget* control = EditField(dialog, id);
+  if (!control) return false;
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(utf8));
+  const QString before = WidgetText::Shown(control);
+  QMetaObject::invokeMethod(control, "paste");
+  return WidgetText::Shown(control) != before;
+}
+
+bool TestDriver::CommitInput(CDialog& dialog, int id, const char* utf8) {
+  QWidget* control = EditField(dialog, id);
+  if (!control) return false;
+  const QString before = WidgetText::Shown(control);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8(utf8));
+  QCoreApplication::sendEvent(control, &commit);
+  return WidgetText::Shown(control) != before;
+}
+
+bool TestDriver::SelectRows(CDialog& dialog, int id, const std::vector<int>& rows) {
+  auto* tree = qobject_cast<QTreeWidget*>(Usable(dialog, id));
+  if (!tree) return false;
+  QItemSelection selection;
+  for (int row : rows) {
+    if (row < 0 || row >= tree->topLevelItemCount()) return false;
+    const QModelIndex index = tree->model()->index(row, 0);
+    selection.select(index, index);
+  }
+  tree->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  return true;
+}
+
+bool TestDriver::ClickRow(CDialog& dialog, int id, int row) { return ClickRow(dialog, id, row, Qt::NoModifier); }
+
+bool TestDriver::ShiftClickRow(CDialog& dialog, int id, int row) {
+  return ClickRow(dialog, id, row, Qt::ShiftModifier);
+}
+
+bool TestDriver::ClickRow(CDialog& dialog, int id, int row, int modifiers) {
+  auto* tree = qobject_cast<QTreeWidget*>(Usable(dialog, id));
+  if (!tree || row >= tree->topLevelItemCount()) return false;
+  tree->setFocus(Qt::MouseFocusReason);
+  const QPoint at = RowPoint(tree, row);
+  const QPoint screen = tree->viewport()->mapToGlobal(at);
+  const auto keys = Qt::KeyboardModifiers(modifiers);
+  SendMouse(tree->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, at, screen, keys);
+  SendMouse(tree->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, at, screen, keys);
+  return true;
+}
+
+bool TestDriver::RightClickRow(CDialog& dialog, int id, int row, CPoint screen) {
+  auto* tree = qobject_cast<QTreeWidget*>(Usable(dialog, id));
+  if (!tree || row >= tree->topLevelItemCount()) return false;
+  const QPoint at = RowPoint(tree, row);
+  const QPoint global(screen.x, screen.y);
+  SendMouse(tree->viewport(), QEvent::MouseButtonPress, Qt::RightButton, at, global);
+  SendMouse(tree->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, at, global);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, global);
+  QCoreApplication::sendEvent(tree->viewport(), &menu);
+  return true;
+}
+
+bool TestDriver::RightClickClient(CDialog& dialog, CPoint client) {
+  if (!Window(dialog)) return false;
+  QWidget* area = DialogAccess::Window(dialog)->Client();
+  const QPoint at(client.x, client.y);
+  QWidget* target = area->childAt(at);
+  QWidget* receiver = target ? target : area;
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, receiver->mapFrom(area, at), area->mapToGlobal(at));
+  QCoreApplication::sendEvent(receiver, &menu);
+  return true;
+}
+
+bool TestDriver::SelectTab(CDialog& dialog, int id, int index) {
+  auto* tabs = dynamic_cast<TabControl*>(Usable(dialog, id));
+  if (!tabs || index < 0 || index >= tabs->Bar()->count()) return false;
+  tabs->Bar()->setCurrentIndex(index);
+  return true;
+}
+
+bool TestDriver::SelectComboEntry(CDialog& dialog, int id, int index) {
+  auto* combo = qobject_cast<QComboBox*>(Usable(dialog, id));
+  if (!combo || index < 0 || index >= combo->count()) return false;
+  combo->setCurrentIndex(index);
+  return true;
+}
+
+bool TestDriver::MoveTrackBar(CDialog& dialog, int id, int position) {
+  auto* slider = qobject_cast<QSlider*>(Usable(dialog, id));
+  if (!slider) return false;
+  slider->setValue(position);
+  return true;
+}
+
+std::string TestDriver::Text(CDialog& dialog, int id) {
+  QWidget* control = DialogAccess::Control(dialog, id);
+  return control ? WidgetText::Get(control) : std::string();
+}
+
+ControlLook TestDriver::Look(CDialog& dialog, int id) {
+  ControlLook look;
+  QWidget* control = DialogAccess::Control(dialog, id);
+  if (!control) return look;
+  look.exists = true;
+  look.kind = KindName(control);
+  const QRect r = control->geometry();
+  look.rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  look.visible = !control->isHidden();
+  look.enabled = control->isEnabled();
+  look.text = WidgetText::Get(control);
+  const QFontInfo info(control->font());
+  look.fontFamily = info.family().toStdString();
+  look.fontPixelSize = info.pixelSize();
+  const QFontMetrics metrics(control->font());
+  look.halfWidthAdvance = metrics.horizontalAdvance(QStringLiteral("A"));
+  look.fullWidthAdvance = metrics.horizontalAdvance(QStringLiteral("あ"));
+  return look;
+}
+
+ControlPicture TestDriver::Picture(CDialog& dialog, int id) {
+  ControlPicture picture;
+  QWidget* control = DialogAccess::Control(dialog, id);
+  if (!control) return picture;
+  const QImage image = control->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+  picture.width = image.width();
+  picture.height = image.height();
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    picture.gray.insert(picture.gray.end(), row, row + image.width());
+  }
+  return picture;
+}
+
+CRect TestDriver::ClientRect(CDialog& dialog) {
+  CRect rect;
+  dialog.GetClientRect(&rect);
+  return rect;
+}
+
+std::string TestDriver::Caption(CDialog& dialog) {
+  std::string caption;
+  dialog.GetWindowText(caption);
+  return caption;
+}
+
+std::vector<MenuItemSeen> TestDriver::MenuBarItems(CDialog& dialog) {
+  std::vector<MenuItemSeen> items;
+  if (!DialogAccess::Window(dialog)) return items;
+  for (QAction* top : DialogAccess::Window(dialog)->MenuBar()->actions())
+    for (QAction* action : top->menu() ? MenuBuilder::CommandActions(top->menu()) : QList<QAction*>{top})
+      items.push_back({ToBytes(top->text() + QStringLiteral("/") + action->text()), MenuBuilder::CommandOf(action)});
+  return items;
+}
+
+std::vector<MenuItemSeen> TestDriver::SystemMenuItems(CDialog& dialog) {
+  std::vector<MenuItemSeen> items;
+  if (CMenu* menu = dialog.GetSystemMenu(FALSE))
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i)
+      items.push_back({menu->GetMenuString(i), menu->GetMenuItemID(i)});
+  return items;
+}
+
+bool TestDriver::HasIcon(CDialog& dialog) { return DialogAccess::Window(dialog) && !DialogAccess::Window(dialog)->windowIcon().isNull(); }
+
+bool TestDriver::IsOnTop(CDialog& dialog, int id, int otherId) {
+  QWidget* control = DialogAccess::Control(dialog, id);
+  QWidget* other = DialogAccess::Control(dialog, otherId);
+  if (!control || !other) return false;
+  const QObjectList& stack = control->parentWidget()->children();  // bottom first
+  return stack.indexOf(control) > stack.indexOf(other);
+}
+
+void TestDriver::ScriptModal(std::function<void(CDialog&)> script) {
+  harness_.modalScripts.push_back(std::move(script));
+}
+void TestDriver::ChooseFile(const std::string& programPath) { harness_.fileChoices.push_back(programPath); }
+void TestDriver::CancelFileDialog() { harness_.fileChoices.push_back(std::string()); }
+void TestDriver::AnswerReplace(bool replace) { harness_.replaceAnswers.push_back(replace); }
+void TestDriver::ChoosePopupCommand(UINT command) { harness_.popupChoices.push_back(command); }
+
+void TestDriver::AnswerMessageBox(int answer) { harness_.messageBoxAnswers.push_back(answer); }
