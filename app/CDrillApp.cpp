@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/ui/WinApi.h"
 #include "app/MainWindow.h"
+#include "platform/ui/WinApi.h"
 #include "res/Messages.h"
 #include "res/ProgramResources.h"
 

@@ -3,8 +3,8 @@
 // working folder for itself and runs the main window as a modal dialog for the
 // program's whole life. The main window hands the settings dialog and the
 // editor what they work on; m_mainDialog only names the window while it runs.
-#include "platform/ui/CWinApp.h"
 #include "platform/files/FolderLock.h"
+#include "platform/ui/CWinApp.h"
 
 class MainWindow;
 

@@ -1,6 +1,6 @@
-#include "res/ResourceIds.h"
 #include "platform/base/WinTypes.h"
 #include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
@@ -16,8 +16,11 @@ constexpr unsigned kSideLabel = kVCenter;
 DialogTemplate AboutBox() {
   return {IDD_ABOUTBOX,
           "バージョン情報 TAVREL",
-          235, 55,
-          "MS UI Gothic", 9, 0,
+          235,
+          55,
+          "MS UI Gothic",
+          9,
+          0,
           kPopup | kCaption | kSysMenu | kModalFrame,
           {
               {kNoId, K::Icon, "", 11, 17, 20, 20, 0, IDR_MAINFRAME},
@@ -45,8 +48,11 @@ DialogTemplate MainWindow() {
   controls.push_back({1021, K::Static, "", 6, 120, 222, 18, kCentredLabel});
   return {IDD_TAVREL_DIALOG,
           "TAVREL",
-          238, 242,
-          "MS UI Gothic", 8, IDR_MAIN_MENU,
+          238,
+          242,
+          "MS UI Gothic",
+          8,
+          IDR_MAIN_MENU,
           kPopup | kVisible | kCaption | kSysMenu | kModalFrame | kAppWindow,
           controls};
 }
@@ -56,10 +62,8 @@ DialogTemplate Editor() {
       {IDOK, K::DefPushButton, "OK", 129, 7, 50, 14, kTabStop | kHidden},
       {IDCANCEL, K::PushButton, "キャンセル", 129, 24, 50, 14, kTabStop | kHidden},
       {1021, K::TabControl, "", 0, 0, 270, 264, 0},
-      {1024, K::ListView, "", 6, 18, 258, 150,
-       kTabStop | kBorder | kReport | kShowSelAlways | kNoSortHeader},
-      {1025, K::Edit, "", 6, 192, 132, 48,
-       kTabStop | kBorder | kMultiLine | kAutoHScroll | kAutoVScroll},
+      {1024, K::ListView, "", 6, 18, 258, 150, kTabStop | kBorder | kReport | kShowSelAlways | kNoSortHeader},
+      {1025, K::Edit, "", 6, 192, 132, 48, kTabStop | kBorder | kMultiLine | kAutoHScroll | kAutoVScroll},
       {1028, K::ComboBox, "", 6, 174, 132, 66, kTabStop | kVScroll},
       {1029, K::RadioButton, "", 144, 192, 12, 12, kTabStop | kGroup},
       {1030, K::RadioButton, "", 144, 204, 12, 12, 0},
@@ -76,8 +80,11 @@ DialogTemplate Editor() {
   controls.push_back({1042, K::Edit, "", 6, 246, 132, 12, kLineEdit | kLowerCase});
   return {IDD_QUESTION_MANAGER,
           "問題の編集",
-          270, 264,
-          "MS UI Gothic", 8, IDR_EDITOR_MENU,
+          270,
+          264,
+          "MS UI Gothic",
+          8,
+          IDR_EDITOR_MENU,
           kPopup | kCaption | kSysMenu | kModalFrame,
           controls};
 }
@@ -85,8 +92,11 @@ DialogTemplate Editor() {
 DialogTemplate Settings() {
   return {IDD_CONFIG,
           "設定",
-          166, 89,
-          "MS Shell Dlg", 8, 0,
+          166,
+          89,
+          "MS Shell Dlg",
+          8,
+          0,
           kPopup | kCaption | kSysMenu | kModalFrame,
           {
               {IDOK, K::DefPushButton, "変更", 60, 72, 48, 12, kTabStop},
@@ -101,8 +111,7 @@ DialogTemplate Settings() {
               {kNoId, K::Static, "速い", 60, 6, 18, 12, kSideLabel},
               {kNoId, K::Static, "短い", 60, 18, 18, 12, kSideLabel},
               {1034, K::CheckBox, "音を鳴らす", 6, 42, 156, 12, kTabStop},
-              {1037, K::CheckBox, "問題編集後自動的にpc.kvzを更新する", 6, 54, 156, 12,
-               kTabStop | kHidden},
+              {1037, K::CheckBox, "問題編集後自動的にpc.kvzを更新する", 6, 54, 156, 12, kTabStop | kHidden},
           }};
 }
 

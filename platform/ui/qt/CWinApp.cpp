@@ -6,8 +6,8 @@
 #include <QTranslator>
 
 #include "platform/ui/Backend.h"
-#include "platform/ui/qt/TextCodec.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/TextCodec.h"
 
 namespace {
 
