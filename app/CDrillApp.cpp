@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/WinApi.h"
 #include "app/MainWindow.h"
+#include "platform/ui/WinApi.h"
 #include "res/ProgramResources.h"
 
 BOOL CDrillApp::InitInstance() {

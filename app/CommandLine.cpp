@@ -21,7 +21,8 @@ constexpr const char kHelp[] =
     u8"設定は実行ファイルと同じフォルダの TAVREL.ini に残ります。インストールした\n"
     u8"TAVREL では $XDG_CONFIG_HOME/TAVREL/TAVREL.ini（ふつうは ~/.config/TAVREL/）です。\n";
 
-constexpr const char kHowToStart[] = u8"デスクトップのメニューか、デスクトップで開いた端末から起動してください。";
+constexpr const char kHowToStart[] =
+    u8"デスクトップのメニューか、デスクトップで開いた端末から起動してください。";
 
 bool Set(const char* value) { return value && *value; }
 
@@ -48,7 +49,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       return line;
     } else if (!line.folder.empty() || argument.empty()) {
       line.action = Action::Wrong;
-      line.problem = argument.empty() ? u8"フォルダの名前が空です" : u8"フォルダは一つだけ指定できます: " + argument;
+      line.problem =
+          argument.empty() ? u8"フォルダの名前が空です" : u8"フォルダは一つだけ指定できます: " + argument;
       return line;
     } else {
       line.folder = argument;
@@ -80,7 +82,8 @@ std::string NoDisplayLine(const char* display, const char* waylandDisplay) {
   if (Set(display)) screens = display;
   if (Set(waylandDisplay)) screens += (screens.empty() ? "" : u8"、") + std::string(waylandDisplay);
   if (screens.empty())
-    return std::string(u8"tavrel: ウィンドウを出す画面がありません（DISPLAY も WAYLAND_DISPLAY もありません）。") +
+    return std::string(
+               u8"tavrel: ウィンドウを出す画面がありません（DISPLAY も WAYLAND_DISPLAY もありません）。") +
            kHowToStart;
   return u8"tavrel: 画面 " + screens + u8" に接続できません。" + kHowToStart;
 }

@@ -4,12 +4,12 @@
 
 #include "about/AboutBox.h"
 #include "editor/QuestionEditor.h"
-#include "platform/ui/CDataExchange.h"
-#include "platform/ui/CWinApp.h"
+#include "editor/SaveOnClose.h"
 #include "platform/base/RuntimeRandom.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinApi.h"
-#include "editor/SaveOnClose.h"
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
 #include "settings/SettingsDialog.h"
@@ -72,7 +72,8 @@ void MainWindow::LoadQuestions() {
   if (report.error)
     MessageBox(Messages::UnreadableAtStart(QuestionFile::kPath, report.error).c_str());
   else if (report.skippedLines)
-    MessageBox(Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
+    MessageBox(
+        Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
 }
 
 void MainWindow::LoadSettings() { settingsFile_.Load(m_settings); }

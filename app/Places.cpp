@@ -36,7 +36,8 @@ std::string SharedData(const std::string& executableFolder) {
 
 SettingsPlace ChooseSettingsPlace(const ExecutableFolder& folder) {
   if (folder.installed) return SettingsPlace::UserConfig;
-  return folder.holdsSettings || folder.writable ? SettingsPlace::BesideExecutable : SettingsPlace::UserConfig;
+  return folder.holdsSettings || folder.writable ? SettingsPlace::BesideExecutable
+                                                 : SettingsPlace::UserConfig;
 }
 
 }  // namespace Places

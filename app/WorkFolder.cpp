@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/files/FileSystem.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/SystemError.h"
+#include "platform/files/FileSystem.h"
 #include "res/Messages.h"
 
 namespace fs = std::filesystem;

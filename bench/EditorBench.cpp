@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "res/ProgramResources.h"
 #include "editor/QuestionEditor.h"
-#include "testing/TestDriver.h"
 #include "platform/ui/qt/TextCodec.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "testing/TestDriver.h"
 
 namespace {
 
@@ -71,8 +71,9 @@ struct BareRow {
 std::vector<BareRow> BareRows(const QuestionStore& store) {
   std::vector<BareRow> rows;
   for (const QuestionRecord* r = store.Head(TrueFalse); r; r = r->next)
-    rows.push_back({{TextCodec::ToDisplay(store.GenreName(r->genre)), TextCodec::ToDisplay(TextOf(r->text)),
-                     TextCodec::ToDisplay(TextOf(r->answer)), TextCodec::ToDisplay(r->askFlag ? "する" : "しない")}});
+    rows.push_back(
+        {{TextCodec::ToDisplay(store.GenreName(r->genre)), TextCodec::ToDisplay(TextOf(r->text)),
+          TextCodec::ToDisplay(TextOf(r->answer)), TextCodec::ToDisplay(r->askFlag ? "する" : "しない")}});
   return rows;
 }
 
@@ -99,7 +100,8 @@ int main() {
 
   std::unique_ptr<QuestionEditor> editor;
   const double open = MedianMs(
-      kRuns, [&] { editor = std::make_unique<QuestionEditor>(store, questionFile); }, [&] { driver.Open(*editor); });
+      kRuns, [&] { editor = std::make_unique<QuestionEditor>(store, questionFile); },
+      [&] { driver.Open(*editor); });
   const double toBig = MedianMs(
       kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, FourChoice); },
       [&] { driver.SelectTab(*editor, IDC_KIND_TABS, TrueFalse); });
@@ -117,11 +119,14 @@ int main() {
   for (int column = 0; column < 4; ++column) tree.setColumnWidth(column, widths[column]);
   tree.resize(387, 225);  // the editor's list: 258 x 150 dialog units
   tree.show();
-  const double bareFill = MedianMs(kRuns, [&] { tree.clear(); }, [&] { FillBare(tree, rows); });
-  const double bareRefill = MedianMs(kRuns, [] {}, [&] {
-    tree.clear();
-    FillBare(tree, rows);
-  });
+  const double bareFill = MedianMs(
+      kRuns, [&] { tree.clear(); }, [&] { FillBare(tree, rows); });
+  const double bareRefill = MedianMs(
+      kRuns, [] {},
+      [&] {
+        tree.clear();
+        FillBare(tree, rows);
+      });
 
   std::printf("editor on %d questions of one kind (median of %d runs)\n", kQuestions, kRuns);
   std::printf("  open the editor on that kind:     %8.1f ms\n", open);

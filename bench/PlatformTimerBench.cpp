@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "res/ProgramResources.h"
 #include "bench/ProcessCpu.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -32,13 +32,16 @@ double BareSleepLoopCpu(UINT ms) {
   const double cpu = ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   const timespec period{0, 1000000};
-  while (Clock::now() - start < std::chrono::milliseconds(ms)) clock_nanosleep(CLOCK_MONOTONIC, 0, &period, nullptr);
+  while (Clock::now() - start < std::chrono::milliseconds(ms))
+    clock_nanosleep(CLOCK_MONOTONIC, 0, &period, nullptr);
   return (ProcessCpuSeconds() - cpu) / std::chrono::duration<double>(Clock::now() - start).count() * 100.0;
 }
 
 class TimedWindow : public CDialog {
  public:
-  explicit TimedWindow(int timers) : CDialog(IDD_ABOUTBOX), timers_(timers) { MapTimer(&TimedWindow::OnTimer); }
+  explicit TimedWindow(int timers) : CDialog(IDD_ABOUTBOX), timers_(timers) {
+    MapTimer(&TimedWindow::OnTimer);
+  }
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
@@ -67,7 +70,9 @@ class TimedWindow : public CDialog {
       previous = tick;
     }
     std::sort(lateness.begin(), lateness.end());
-    auto at = [&](double q) { return lateness.empty() ? 0.0 : lateness[static_cast<size_t>(q * (lateness.size() - 1))]; };
+    auto at = [&](double q) {
+      return lateness.empty() ? 0.0 : lateness[static_cast<size_t>(q * (lateness.size() - 1))];
+    };
     const double wall = std::chrono::duration<double>(end - start).count();
     std::printf("%d x 1 ms window timer, real event loop, %.2f s\n", timers_, wall);
     std::printf("  deliveries per second of timer 0: %.0f", ticks.size() / wall);

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "res/ProgramResources.h"
 #include "bench/ProcessCpu.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/WinApi.h"
 #include "quiz/AnswerClock.h"
 #include "quiz/ReadOut.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -35,8 +35,7 @@ constexpr int kCharSpeed = 20;  // 10 ms a two-byte character
 // About 1,000 bytes: lines of Japanese and ASCII, with breaks and pauses.
 std::string LongText() {
   std::string text;
-  for (int i = 0; i < 12; ++i)
-    text += "日本で一番高い山は富士山ですが、二番目に高い山はどれ？ABCdef123\\#";
+  for (int i = 0; i < 12; ++i) text += "日本で一番高い山は富士山ですが、二番目に高い山はどれ？ABCdef123\\#";
   return text + "\\$最後に一息置いてから答えなさい。";
 }
 

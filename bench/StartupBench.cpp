@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "res/ProgramResources.h"
-#include "platform/base/ProgramPath.h"
-#include "testing/TestDriver.h"
 #include "app/MainWindow.h"
+#include "platform/base/ProgramPath.h"
+#include "res/ProgramResources.h"
+#include "testing/TestDriver.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ double StartInChild(const fs::path& folder) {
     TestDriver driver;  // starts the toolkit
     MainWindow window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
     if (!driver.Open(window)) std::abort();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (::write(fds[1], &ms, sizeof ms) != sizeof ms) std::abort();
     ::_exit(0);
   }
@@ -88,8 +89,8 @@ int main() {
   const double full = MedianStart(base / "full");
   std::printf("start-up to the shown main window, median of %d fresh processes:\n", kStarts);
   std::printf("  empty question file:        %8.2f ms\n", empty);
-  std::printf("  100,000 questions (%4.1f MB): %8.2f ms\n", fs::file_size(base / "full" / "kvz" / "pc.kvz") / 1e6,
-              full);
+  std::printf("  100,000 questions (%4.1f MB): %8.2f ms\n",
+              fs::file_size(base / "full" / "kvz" / "pc.kvz") / 1e6, full);
   std::printf("  ratio %.2f (goal <= 1.5) %s\n", full / empty, full / empty <= 1.5 ? "met" : "MISSED");
   fs::remove_all(base);
   return 0;

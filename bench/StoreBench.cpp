@@ -34,15 +34,26 @@ std::string GenerateFile() {
   for (int i = 0; i < kQuestions; ++i) {
     const std::string genre = genres[i % 5];
     const std::string w = words[i % 8], v = words[(i / 8) % 8];
-    const std::string text = "第" + std::to_string(i) + "問：" + w + "と" + v + "に関する次の問いに答えなさい。\\$正しいのはどれ？";
+    const std::string text = "第" + std::to_string(i) + "問：" + w + "と" + v +
+                             "に関する次の問いに答えなさい。\\$正しいのはどれ？";
     switch (i % 5) {
-      case 0: file += genre + ",○×," + text + "," + (i % 2 ? "○" : "×") + ",1\r\n"; break;
-      case 1: file += genre + ",四択," + text + "," + w + "," + v + ",京都,大阪," + std::to_string(i % 4) + ",1\r\n"; break;
-      case 2:
-        file += genre + ",連想," + w + "\\$\\$\\#" + v + "\\$\\$\\#赤い\\$\\$\\#丸い\\$\\$\\#," + w + "," + v + ",京都,大阪,0," + std::to_string(i % 2) + "\r\n";
+      case 0:
+        file += genre + ",○×," + text + "," + (i % 2 ? "○" : "×") + ",1\r\n";
         break;
-      case 3: file += genre + ",四文字言葉," + text + ",一二三四五六七八九十,一石二鳥,1\r\n"; break;
-      case 4: file += genre + ",順番当て," + text + "," + w + "," + v + ",京都,大阪,cadb,1\r\n"; break;
+      case 1:
+        file +=
+            genre + ",四択," + text + "," + w + "," + v + ",京都,大阪," + std::to_string(i % 4) + ",1\r\n";
+        break;
+      case 2:
+        file += genre + ",連想," + w + "\\$\\$\\#" + v + "\\$\\$\\#赤い\\$\\$\\#丸い\\$\\$\\#," + w + "," +
+                v + ",京都,大阪,0," + std::to_string(i % 2) + "\r\n";
+        break;
+      case 3:
+        file += genre + ",四文字言葉," + text + ",一二三四五六七八九十,一石二鳥,1\r\n";
+        break;
+      case 4:
+        file += genre + ",順番当て," + text + "," + w + "," + v + ",京都,大阪,cadb,1\r\n";
+        break;
     }
   }
   return file;
@@ -57,7 +68,9 @@ struct Fixture {
     std::ofstream(source, std::ios::binary) << bytes;
   }
   ~Fixture() { std::filesystem::remove_all(folder); }
-  std::string Program(const std::string& name) const { return ProgramPath::FromNative((folder / name).string()); }
+  std::string Program(const std::string& name) const {
+    return ProgramPath::FromNative((folder / name).string());
+  }
 
   std::filesystem::path folder;
   std::string bytes;
@@ -160,7 +173,8 @@ ColdLoad LoadInChild() {
 ColdLoad MedianColdLoad() {
   std::vector<ColdLoad> loads;
   for (int i = 0; i < 21; ++i) loads.push_back(LoadInChild());
-  std::sort(loads.begin(), loads.end(), [](const ColdLoad& a, const ColdLoad& b) { return a.millis < b.millis; });
+  std::sort(loads.begin(), loads.end(),
+            [](const ColdLoad& a, const ColdLoad& b) { return a.millis < b.millis; });
   const ColdLoad median = loads[loads.size() / 2];
   std::printf("file: %zu bytes, %d questions\n", Files().bytes.size(), kQuestions);
   std::printf("load in a fresh process: median %.2f ms (fastest %.2f, slowest %.2f) of %zu\n", median.millis,
@@ -172,7 +186,9 @@ ColdLoad MedianColdLoad() {
 
 void Ratio(const char* what, double real, double cpu, double goal) {
   std::printf("%-32s real %.2f, cpu %.2f (goal <= %.1f) %s\n", what, real, cpu, goal,
-              real <= goal ? "met" : cpu <= goal ? "met in CPU time only" : "MISSED");
+              real <= goal  ? "met"
+              : cpu <= goal ? "met in CPU time only"
+                            : "MISSED");
 }
 
 }  // namespace

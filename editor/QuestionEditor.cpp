@@ -7,11 +7,11 @@
 
 #include "about/AboutBox.h"
 #include "editor/QuestionForm.h"
+#include "editor/SaveOnClose.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/WinApi.h"
-#include "editor/SaveOnClose.h"
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
 #include "store/QuestionFileReader.h"
@@ -68,7 +68,8 @@ void QuestionEditor::DoDataExchange(CDataExchange* dx) {
 BOOL QuestionEditor::OnInitDialog() {
   CDialog::OnInitDialog();
   AboutBox::AddToSystemMenu(*this);
-  for (int kind = 0; kind < kQuestionTypeCount; ++kind) m_tabs.InsertItem(kind, store_.TypeName(kind).c_str());
+  for (int kind = 0; kind < kQuestionTypeCount; ++kind)
+    m_tabs.InsertItem(kind, store_.TypeName(kind).c_str());
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   for (int column = 0; column < 4; ++column)
     m_list.InsertColumn(column, kColumns[column].caption, LVCFMT_LEFT, kColumns[column].width);
@@ -88,7 +89,8 @@ BOOL QuestionEditor::OnInitDialog() {
 void QuestionEditor::OnTabSelChange(Notification*, LRESULT* result) {
   const int kind = Kind();
   m_list.DeleteAllItems();
-  for (int id : {IDC_QUESTION_LIST, IDC_QUESTION_FIELD, IDC_ASK_FLAG, IDC_GENRE_BOX}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+  for (int id : {IDC_QUESTION_LIST, IDC_QUESTION_FIELD, IDC_ASK_FLAG, IDC_GENRE_BOX})
+    GetDlgItem(id)->ShowWindow(SW_HIDE);
   for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id) GetDlgItem(id)->ShowWindow(SW_HIDE);
   for (int id = IDC_FIELD0; id <= IDC_ORDER_ANSWER; ++id) GetDlgItem(id)->ShowWindow(SW_HIDE);
   for (QuestionRecord* record = store_.Head(kind); record; record = record->next) AppendRow(*record);
@@ -125,7 +127,7 @@ void QuestionEditor::OnListItemChanged(Notification* notification, LRESULT* resu
   if (notification->item < 0) return;
   auto* record = reinterpret_cast<QuestionRecord*>(m_list.GetItemData(notification->item));
   if (!record) return;  // a row that refers to no question
-  AddNewGenres();  // a merged file may have brought some
+  AddNewGenres();       // a merged file may have brought some
   EditorFields fields = ReadFields();
   QuestionForm::Fill(Kind(), *record, LineLength(), fields);
   ShowFields(fields);
@@ -208,8 +210,8 @@ void QuestionEditor::OnListRightClick(Notification*, LRESULT* result) {
   CMenu menu;
   menu.LoadMenu(IDR_EDITOR_POPUP);
   const CPoint at = GetMessagePoint();
-  const UINT command = menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x,
-                                                           at.y, this);
+  const UINT command =
+      menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
   if (command == ID_DELETE_QUESTION) DeleteSelectedRows();
   menu.DestroyMenu();
 }

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/base/Cp932.h"
-#include "store/QuestionType.h"
 #include "store/QuestionFormat.h"
+#include "store/QuestionType.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ const char* LengthRefusal(int kind, const EditorFields& f) {
 bool JoinsACommaIntoTheLine(int kind, const EditorFields& f) {
   if (kind != Association && HasComma(f.question)) return true;
   for (int i = 0; i < 4; ++i) {
-    if ((kind == FourChoice || kind == Association || kind == Ordering) && HasComma(f.choices[i])) return true;
+    if ((kind == FourChoice || kind == Association || kind == Ordering) && HasComma(f.choices[i]))
+      return true;
     if (kind == Association && HasComma(f.hints[i])) return true;
   }
   return false;

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files/FileSystem.h"
 #include "platform/base/ProgramPath.h"
+#include "platform/files/FileSystem.h"
 #include "store/QuestionFileReader.h"
 #include "store/QuestionFileWriter.h"
 

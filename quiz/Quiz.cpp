@@ -4,8 +4,8 @@
 #include <cassert>
 #include <cstring>
 
-#include "store/RandomBelow.h"
 #include "store/QuestionFormat.h"
+#include "store/RandomBelow.h"
 
 namespace {
 

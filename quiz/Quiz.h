@@ -41,9 +41,9 @@ class Quiz {
   };
 
   struct Press {
-    bool taken = false;       // false: the press changes nothing
+    bool taken = false;         // false: the press changes nothing
     bool inputChanged = false;  // the input label shows Input()
-    int disableWide = -1;     // Ordering: the wide button just used up
+    int disableWide = -1;       // Ordering: the wide button just used up
     bool judged = false;
     bool correct = false;
   };

@@ -1,6 +1,6 @@
-#include "res/ResourceIds.h"
 #include "platform/base/WinTypes.h"
 #include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
 
 namespace {
 
@@ -16,8 +16,11 @@ constexpr unsigned kSideLabel = kVCenter;
 DialogTemplate AboutBox() {
   return {IDD_ABOUTBOX,
           "バージョン情報 TAVREL",
-          235, 55,
-          "MS UI Gothic", 9, 0,
+          235,
+          55,
+          "MS UI Gothic",
+          9,
+          0,
           kPopup | kCaption | kSysMenu | kModalFrame,
           {
               {kNoId, K::Icon, "", 11, 17, 20, 20, 0, IDR_MAINFRAME},
@@ -28,25 +31,28 @@ DialogTemplate AboutBox() {
 
 DialogTemplate MainWindow() {
   std::vector<ControlTemplate> controls = {
-      {1002, K::PushButton, "", 6, 144, 222, 12, kAnswerButton},
-      {1003, K::PushButton, "", 6, 162, 222, 12, kAnswerButton},
-      {1004, K::PushButton, "", 6, 181, 222, 12, kAnswerButton},
-      {1005, K::PushButton, "", 6, 199, 222, 12, kAnswerButton},
-      {1006, K::PushButton, "次の問題へ", 6, 222, 222, 12, kButton | kFlat},
-      {1007, K::Static, "", 6, 6, 72, 12, kCentredLabel},
-      {1008, K::Static, "", 162, 6, 72, 12, kCentredLabel},
-      {1009, K::Static, "", 6, 24, 228, 66, kMultiLine},
+      {IDC_ANSWER0, K::PushButton, "", 6, 144, 222, 12, kAnswerButton},
+      {IDC_ANSWER0 + 1, K::PushButton, "", 6, 162, 222, 12, kAnswerButton},
+      {IDC_ANSWER0 + 2, K::PushButton, "", 6, 181, 222, 12, kAnswerButton},
+      {IDC_ANSWER0 + 3, K::PushButton, "", 6, 199, 222, 12, kAnswerButton},
+      {IDC_NEXT_QUESTION, K::PushButton, "次の問題へ", 6, 222, 222, 12, kButton | kFlat},
+      {IDC_GENRE_LABEL, K::Static, "", 6, 6, 72, 12, kCentredLabel},
+      {IDC_CLOCK_LABEL, K::Static, "", 162, 6, 72, 12, kCentredLabel},
+      {IDC_QUESTION_LABEL, K::Static, "", 6, 24, 228, 66, kMultiLine},
   };
   for (int row = 0; row < 2; ++row)
     for (int i = 0; i < 5; ++i)
       controls.push_back(
-          {1010 + row * 5 + i, K::PushButton, "", 6 + 48 * i, 144 + 36 * row, 30, 30, kAnswerButton});
-  controls.push_back({1020, K::Static, "", 6, 96, 222, 18, kCentredLabel});
-  controls.push_back({1021, K::Static, "", 6, 120, 222, 18, kCentredLabel});
+          {IDC_SMALL0 + row * 5 + i, K::PushButton, "", 6 + 48 * i, 144 + 36 * row, 30, 30, kAnswerButton});
+  controls.push_back({IDC_INPUT_LABEL, K::Static, "", 6, 96, 222, 18, kCentredLabel});
+  controls.push_back({IDC_CORRECT_LABEL, K::Static, "", 6, 120, 222, 18, kCentredLabel});
   return {IDD_TAVREL_DIALOG,
           "TAVREL",
-          238, 242,
-          "MS UI Gothic", 8, IDR_MAIN_MENU,
+          238,
+          242,
+          "MS UI Gothic",
+          8,
+          IDR_MAIN_MENU,
           kPopup | kVisible | kCaption | kSysMenu | kModalFrame | kAppWindow,
           controls};
 }
@@ -55,29 +61,32 @@ DialogTemplate Editor() {
   std::vector<ControlTemplate> controls = {
       {IDOK, K::DefPushButton, "OK", 129, 7, 50, 14, kTabStop | kHidden},
       {IDCANCEL, K::PushButton, "キャンセル", 129, 24, 50, 14, kTabStop | kHidden},
-      {1021, K::TabControl, "", 0, 0, 270, 264, 0},
-      {1024, K::ListView, "", 6, 18, 258, 150,
+      {IDC_KIND_TABS, K::TabControl, "", 0, 0, 270, 264, 0},
+      {IDC_QUESTION_LIST, K::ListView, "", 6, 18, 258, 150,
        kTabStop | kBorder | kReport | kShowSelAlways | kNoSortHeader},
-      {1025, K::Edit, "", 6, 192, 132, 48,
+      {IDC_QUESTION_FIELD, K::Edit, "", 6, 192, 132, 48,
        kTabStop | kBorder | kMultiLine | kAutoHScroll | kAutoVScroll},
-      {1028, K::ComboBox, "", 6, 174, 132, 66, kTabStop | kVScroll},
-      {1029, K::RadioButton, "", 144, 192, 12, 12, kTabStop | kGroup},
-      {1030, K::RadioButton, "", 144, 204, 12, 12, 0},
-      {1033, K::CheckBox, "出題する", 216, 174, 48, 12, kTabStop},
-      {1031, K::RadioButton, "", 144, 216, 12, 12, 0},
-      {1032, K::RadioButton, "", 144, 228, 12, 12, 0},
+      {IDC_GENRE_BOX, K::ComboBox, "", 6, 174, 132, 66, kTabStop | kVScroll},
+      {IDC_MARK0, K::RadioButton, "", 144, 192, 12, 12, kTabStop | kGroup},
+      {IDC_MARK0 + 1, K::RadioButton, "", 144, 204, 12, 12, 0},
+      {IDC_ASK_FLAG, K::CheckBox, "出題する", 216, 174, 48, 12, kTabStop},
+      {IDC_MARK0 + 2, K::RadioButton, "", 144, 216, 12, 12, 0},
+      {IDC_MARK0 + 3, K::RadioButton, "", 144, 228, 12, 12, 0},
   };
   for (int i = 0; i < 4; ++i)
-    controls.push_back({1034 + i, K::Edit, "", 156, 192 + 12 * i, 108, 12, kLineEdit});
-  controls.push_back({1010, K::PushButton, "更新", 144, 246, 54, 12, kButton});
-  controls.push_back({1011, K::PushButton, "追加", 210, 246, 54, 12, kButton});
+    controls.push_back({IDC_FIELD0 + i, K::Edit, "", 156, 192 + 12 * i, 108, 12, kLineEdit});
+  controls.push_back({IDC_UPDATE, K::PushButton, "更新", 144, 246, 54, 12, kButton});
+  controls.push_back({IDC_ADD, K::PushButton, "追加", 210, 246, 54, 12, kButton});
   for (int i = 0; i < 4; ++i)
-    controls.push_back({1038 + i, K::Edit, "", 6, 192 + 12 * i, 132, 12, kLineEdit});
-  controls.push_back({1042, K::Edit, "", 6, 246, 132, 12, kLineEdit | kLowerCase});
+    controls.push_back({IDC_HINT0 + i, K::Edit, "", 6, 192 + 12 * i, 132, 12, kLineEdit});
+  controls.push_back({IDC_ORDER_ANSWER, K::Edit, "", 6, 246, 132, 12, kLineEdit | kLowerCase});
   return {IDD_QUESTION_MANAGER,
           "問題の編集",
-          270, 264,
-          "MS UI Gothic", 8, IDR_EDITOR_MENU,
+          270,
+          264,
+          "MS UI Gothic",
+          8,
+          IDR_EDITOR_MENU,
           kPopup | kCaption | kSysMenu | kModalFrame,
           controls};
 }
@@ -85,23 +94,26 @@ DialogTemplate Editor() {
 DialogTemplate Settings() {
   return {IDD_CONFIG,
           "設定",
-          166, 89,
-          "MS Shell Dlg", 8, 0,
+          166,
+          89,
+          "MS Shell Dlg",
+          8,
+          0,
           kPopup | kCaption | kSysMenu | kModalFrame,
           {
               {IDOK, K::DefPushButton, "変更", 60, 72, 48, 12, kTabStop},
               {IDCANCEL, K::PushButton, "キャンセル", 114, 72, 48, 12, kTabStop},
-              {1035, K::TrackBar, "", 78, 6, 66, 12, kTabStop | kNoTicks},
+              {IDC_CHAR_SPEED, K::TrackBar, "", 78, 6, 66, 12, kTabStop | kNoTicks},
               {kNoId, K::Static, "文字速度", 6, 6, 48, 12, kSideLabel},
               {kNoId, K::Static, "遅い", 144, 6, 18, 12, kSideLabel},
-              {1033, K::CheckBox, "正解した問題は出題フラグを取り消す", 6, 30, 156, 12, kTabStop},
-              {1036, K::TrackBar, "", 78, 18, 66, 12, kTabStop | kNoTicks},
+              {IDC_CORRECT_FLAG, K::CheckBox, "正解した問題は出題フラグを取り消す", 6, 30, 156, 12, kTabStop},
+              {IDC_NEXT_DELAY, K::TrackBar, "", 78, 18, 66, 12, kTabStop | kNoTicks},
               {kNoId, K::Static, "出題待ち時間", 6, 18, 48, 12, kSideLabel},
               {kNoId, K::Static, "長い", 144, 18, 18, 12, kSideLabel},
               {kNoId, K::Static, "速い", 60, 6, 18, 12, kSideLabel},
               {kNoId, K::Static, "短い", 60, 18, 18, 12, kSideLabel},
-              {1034, K::CheckBox, "音を鳴らす", 6, 42, 156, 12, kTabStop},
-              {1037, K::CheckBox, "問題編集後自動的にpc.kvzを更新する", 6, 54, 156, 12,
+              {IDC_SOUND_FLAG, K::CheckBox, "音を鳴らす", 6, 42, 156, 12, kTabStop},
+              {IDC_AUTO_SAVE, K::CheckBox, "問題編集後自動的にpc.kvzを更新する", 6, 54, 156, 12,
                kTabStop | kHidden},
           }};
 }

@@ -15,9 +15,13 @@ std::string Failure(const char* firstLine, const std::string& path, int error) {
 
 namespace Messages {
 
-std::string WriteFailed(const std::string& path, int error) { return Failure("書き込みに失敗しました", path, error); }
+std::string WriteFailed(const std::string& path, int error) {
+  return Failure("書き込みに失敗しました", path, error);
+}
 
-std::string ReadFailed(const std::string& path, int error) { return Failure("読み込みに失敗しました", path, error); }
+std::string ReadFailed(const std::string& path, int error) {
+  return Failure("読み込みに失敗しました", path, error);
+}
 
 std::string LinesSkipped(const std::string& path, long count, long firstLine) {
   return Shown(path) + " の " + std::to_string(count) + " 行は問題として読み込めませんでした（最初は " +
@@ -41,11 +45,13 @@ std::string NotSaved(const std::string& path) {
 }
 
 std::string SaveFailedAtClose(const std::string& path, int error) {
-  return WriteFailed(path, error) + "\n\n「再試行」でもう一度保存します。「キャンセル」で保存せずに閉じます。";
+  return WriteFailed(path, error) +
+         "\n\n「再試行」でもう一度保存します。「キャンセル」で保存せずに閉じます。";
 }
 
 std::string AlreadyRunning(const std::string& folder) {
-  return "TAVREL はすでにこのフォルダで動いています\n" + Shown(folder) + "\n先に動いている TAVREL を閉じてから始めてください。";
+  return "TAVREL はすでにこのフォルダで動いています\n" + Shown(folder) +
+         "\n先に動いている TAVREL を閉じてから始めてください。";
 }
 
 }  // namespace Messages

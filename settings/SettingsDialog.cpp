@@ -17,7 +17,8 @@ int CheckOf(int flag) { return flag == 1 ? BST_CHECKED : BST_UNCHECKED; }
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(Settings& settings, std::string settingsPath, std::function<int()> saveSettings)
+SettingsDialog::SettingsDialog(Settings& settings, std::string settingsPath,
+                               std::function<int()> saveSettings)
     : CDialog(IDD_CONFIG),
       settings_(settings),
       settingsPath_(std::move(settingsPath)),

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/base/ProgramPath.h"
 #include "platform/files/ModuleFile.h"
 #include "platform/files/Profile.h"
-#include "platform/base/ProgramPath.h"
 
 namespace {
 
@@ -20,9 +20,8 @@ struct Key {
 
 // The order in which the keys are read and written.
 constexpr Key kKeys[] = {
-    {"CharSpeed", &Settings::CharSpeed}, {"NextDelay", &Settings::NextDelay},
-    {"Correct", &Settings::Correct},     {"Sound", &Settings::Sound},
-    {"AutoSave", &Settings::AutoSave},
+    {"CharSpeed", &Settings::CharSpeed}, {"NextDelay", &Settings::NextDelay}, {"Correct", &Settings::Correct},
+    {"Sound", &Settings::Sound},         {"AutoSave", &Settings::AutoSave},
 };
 
 std::string BesideExecutable() {

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "platform/files/KeepCopy.h"
 #include "platform/base/ProgramPath.h"
+#include "platform/files/KeepCopy.h"
 #include "store/QuestionFileWriter.h"
 
 QuestionFile::QuestionFile(FileSystem& files) : files_(files) {}

@@ -1,11 +1,12 @@
 #include "store/QuestionFileReader.h"
-#include "store/QuestionFormat.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "store/QuestionFormat.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ bool TakeField(std::string_view line, size_t& pos, std::string_view& field) {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == npos; }
 
-int AskFlagAt(std::string_view line, size_t pos) {
-  return pos < line.size() && line[pos] == '0' ? 0 : 1;
-}
+int AskFlagAt(std::string_view line, size_t pos) { return pos < line.size() && line[pos] == '0' ? 0 : 1; }
 
 }  // namespace
 
@@ -159,7 +158,8 @@ bool QuestionFileReader::AddQuestion(std::string_view line) {
   record->askFlag = static_cast<uint8_t>(work_.askFlag);
   record->text = CopyText(work_.text);
   record->answer = CopyText(work_.answer);
-  for (int i = 0; i < QuestionFormat::UsedOptions(work_.type); ++i) record->options[i] = CopyText(work_.options[i]);
+  for (int i = 0; i < QuestionFormat::UsedOptions(work_.type); ++i)
+    record->options[i] = CopyText(work_.options[i]);
   if (record->askFlag) store_.RaiseAskableCount(work_.type);
   store_.InsertAtHead(std::move(record));
   return true;

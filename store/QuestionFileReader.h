@@ -30,9 +30,9 @@ class QuestionFileReader {
   // What the last read came to. Blank lines (nothing but spaces and tabs)
   // hold no question and are not counted as skipped.
   struct Report {
-    int error = 0;           // errno when the file could not be opened or read to its end
-    long skippedLines = 0;   // lines with text that gave no question
-    long firstSkipped = 0;   // the first of them, counting lines from 1; 0 for none
+    int error = 0;          // errno when the file could not be opened or read to its end
+    long skippedLines = 0;  // lines with text that gave no question
+    long firstSkipped = 0;  // the first of them, counting lines from 1; 0 for none
   };
 
   explicit QuestionFileReader(QuestionStore& store, FileSystem& files = FileSystem::Native());

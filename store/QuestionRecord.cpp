@@ -15,7 +15,9 @@ size_t BlockSize(unsigned char steps) { return steps ? steps * BlockPool::kStep 
 OwnedText CopyText(std::string_view bytes) {
   const size_t size = bytes.size() + 2;  // the size byte and the terminator
   const unsigned char steps =
-      size <= BlockPool::kLargest ? static_cast<unsigned char>((size + BlockPool::kStep - 1) / BlockPool::kStep) : 0;
+      size <= BlockPool::kLargest
+          ? static_cast<unsigned char>((size + BlockPool::kStep - 1) / BlockPool::kStep)
+          : 0;
   auto* block = static_cast<unsigned char*>(BlockPool::Allocate(steps ? BlockSize(steps) : size));
   block[0] = steps;
   char* text = reinterpret_cast<char*>(block + 1);

@@ -1,9 +1,9 @@
 #include "testing/TestBackend.h"
 
+#include "platform/base/ProgramPath.h"
+#include "platform/files/FileSystem.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMenu.h"
-#include "platform/files/FileSystem.h"
-#include "platform/base/ProgramPath.h"
 
 TestBackend::TestBackend() : previous_(Backend::Install(this)) {}
 

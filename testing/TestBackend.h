@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Backend.h"
 #include "platform/base/WinTypes.h"
+#include "platform/ui/Backend.h"
 
 class CDialog;
 class CMenu;
@@ -40,11 +40,11 @@ class TestBackend : public Backend {
   TestBackend();
   ~TestBackend() override;
 
-  uint64_t now = 0;  // test clock in milliseconds; timeGetTime gives its low 32 bits
+  uint64_t now = 0;            // test clock in milliseconds; timeGetTime gives its low 32 bits
   CWnd* mainWindow = nullptr;  // the owner of modal dialogs when no application object names one
 
   std::deque<std::function<void(CDialog&)>> modalScripts;
-  std::vector<int> modalsOpened;  // template ids, in order
+  std::vector<int> modalsOpened;        // template ids, in order
   std::deque<std::string> fileChoices;  // program paths; "" cancels
   std::deque<bool> replaceAnswers;
   std::deque<UINT> popupChoices;

@@ -18,14 +18,14 @@
 #include <QTreeWidget>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/MessagePosition.h"
+#include "platform/ui/TimerQueue.h"
 #include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/qt/DialogAccess.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/qt/MenuBuilder.h"
-#include "platform/ui/MessagePosition.h"
 #include "platform/ui/qt/TabControl.h"
 #include "platform/ui/qt/TextCodec.h"
-#include "platform/ui/TimerQueue.h"
 #include "platform/ui/qt/WidgetText.h"
 
 namespace {
@@ -41,18 +41,28 @@ void StartToolkit() {
 
 std::string KindName(const QWidget* widget) {
   switch (ControlFactory::KindOf(widget)) {
-    case ControlKind::PushButton: return "button";
-    case ControlKind::DefPushButton: return "default button";
-    case ControlKind::CheckBox: return "check box";
-    case ControlKind::RadioButton: return "radio button";
-    case ControlKind::Static: return "static";
-    case ControlKind::Icon: return "icon";
+    case ControlKind::PushButton:
+      return "button";
+    case ControlKind::DefPushButton:
+      return "default button";
+    case ControlKind::CheckBox:
+      return "check box";
+    case ControlKind::RadioButton:
+      return "radio button";
+    case ControlKind::Static:
+      return "static";
+    case ControlKind::Icon:
+      return "icon";
     case ControlKind::Edit:
       return (ControlFactory::StyleOf(widget) & kMultiLine) ? "multi-line edit" : "edit";
-    case ControlKind::ComboBox: return "combo box";
-    case ControlKind::ListView: return "list view";
-    case ControlKind::TabControl: return "tab control";
-    case ControlKind::TrackBar: return "track bar";
+    case ControlKind::ComboBox:
+      return "combo box";
+    case ControlKind::ListView:
+      return "list view";
+    case ControlKind::TabControl:
+      return "tab control";
+    case ControlKind::TrackBar:
+      return "track bar";
   }
   return "unknown";
 }
@@ -156,7 +166,9 @@ bool TestDriver::PressKey(CDialog& dialog, int key, int modifiers) {
 }
 
 bool TestDriver::PressEnter(CDialog& dialog) { return PressKey(dialog, Qt::Key_Return, Qt::NoModifier); }
-bool TestDriver::PressCtrlEnter(CDialog& dialog) { return PressKey(dialog, Qt::Key_Return, Qt::ControlModifier); }
+bool TestDriver::PressCtrlEnter(CDialog& dialog) {
+  return PressKey(dialog, Qt::Key_Return, Qt::ControlModifier);
+}
 bool TestDriver::PressEscape(CDialog& dialog) { return PressKey(dialog, Qt::Key_Escape, Qt::NoModifier); }
 bool TestDriver::PressAltSpace(CDialog& dialog) { return PressKey(dialog, Qt::Key_Space, Qt::AltModifier); }
 
@@ -250,7 +262,9 @@ bool TestDriver::SelectRows(CDialog& dialog, int id, const std::vector<int>& row
   return true;
 }
 
-bool TestDriver::ClickRow(CDialog& dialog, int id, int row) { return ClickRow(dialog, id, row, Qt::NoModifier); }
+bool TestDriver::ClickRow(CDialog& dialog, int id, int row) {
+  return ClickRow(dialog, id, row, Qt::NoModifier);
+}
 
 bool TestDriver::ShiftClickRow(CDialog& dialog, int id, int row) {
   return ClickRow(dialog, id, row, Qt::ShiftModifier);
@@ -368,7 +382,8 @@ std::vector<MenuItemSeen> TestDriver::MenuBarItems(CDialog& dialog) {
   if (!DialogAccess::Window(dialog)) return items;
   for (QAction* top : DialogAccess::Window(dialog)->MenuBar()->actions())
     for (QAction* action : top->menu() ? MenuBuilder::CommandActions(top->menu()) : QList<QAction*>{top})
-      items.push_back({ToBytes(top->text() + QStringLiteral("/") + action->text()), MenuBuilder::CommandOf(action)});
+      items.push_back(
+          {ToBytes(top->text() + QStringLiteral("/") + action->text()), MenuBuilder::CommandOf(action)});
   return items;
 }
 
@@ -380,7 +395,9 @@ std::vector<MenuItemSeen> TestDriver::SystemMenuItems(CDialog& dialog) {
   return items;
 }
 
-bool TestDriver::HasIcon(CDialog& dialog) { return DialogAccess::Window(dialog) && !DialogAccess::Window(dialog)->windowIcon().isNull(); }
+bool TestDriver::HasIcon(CDialog& dialog) {
+  return DialogAccess::Window(dialog) && !DialogAccess::Window(dialog)->windowIcon().isNull();
+}
 
 bool TestDriver::IsOnTop(CDialog& dialog, int id, int otherId) {
   QWidget* control = DialogAccess::Control(dialog, id);

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "testing/TestBackend.h"
 #include "platform/base/WinTypes.h"
+#include "testing/TestBackend.h"
 
 class CDialog;
 class CWnd;

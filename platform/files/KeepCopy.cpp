@@ -34,7 +34,8 @@ bool CopyFile(FileSystem& files, const std::string& file, const std::string& cop
   }
   errno = 0;
   int error = 0;
-  if (!CopyBytes(files, from, to) || !files.Flush(to) || !files.AdoptOwnerAndMode(to, status) || !files.Sync(to))
+  if (!CopyBytes(files, from, to) || !files.Flush(to) || !files.AdoptOwnerAndMode(to, status) ||
+      !files.Sync(to))
     error = LastError();
   files.Close(from);
   if (!files.Close(to) && !error) error = LastError();
@@ -46,7 +47,8 @@ bool CopyFile(FileSystem& files, const std::string& file, const std::string& cop
 
 }  // namespace
 
-std::string KeepCopy(FileSystem& files, const std::string& file, const std::function<std::string(long)>& nameFor) {
+std::string KeepCopy(FileSystem& files, const std::string& file,
+                     const std::function<std::string(long)>& nameFor) {
   for (long attempt = 1; attempt <= kNameTries; ++attempt) {
     const std::string name = nameFor(attempt);
     if (files.Exists(name)) continue;

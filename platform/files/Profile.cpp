@@ -39,8 +39,7 @@ unsigned LeadingInteger(std::string_view text) {
 
 }  // namespace
 
-unsigned GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
-                               const char* path) {
+unsigned GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path) {
   std::string bytes;
   std::string value;
   if (ReadWhole(path, bytes) != Stored::Read || !ProfileText(bytes).Find(section, key, value))
@@ -48,8 +47,7 @@ unsigned GetPrivateProfileIntA(const char* section, const char* key, int default
   return LeadingInteger(value);
 }
 
-int WritePrivateProfileStringA(const char* section, const char* key, const char* value,
-                               const char* path) {
+int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* path) {
   assert(section && key && value && path);
   std::string bytes;
   if (ReadWhole(path, bytes) == Stored::Unreadable) return 0;
@@ -57,9 +55,8 @@ int WritePrivateProfileStringA(const char* section, const char* key, const char*
   text.Set(section, key, value);
   const std::string updated = text.Bytes();
   FileSystem& files = FileSystem::Native();
-  const int error = FileReplacer(files).Replace(path, [&](std::FILE* file) {
-    return files.Write(file, updated.data(), updated.size());
-  });
+  const int error = FileReplacer(files).Replace(
+      path, [&](std::FILE* file) { return files.Write(file, updated.data(), updated.size()); });
   errno = error;
   return error ? 0 : 1;
 }

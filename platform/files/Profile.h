@@ -7,8 +7,7 @@
 // digits that follow (" -12ms" gives -12, "abc" and "" give 0, beyond 32 bits
 // it wraps). A missing key, section or file, or an unreadable file, gives
 // `defaultValue`.
-unsigned GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
-                               const char* path);
+unsigned GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path);
 
 // Sets the key's line to "key=value" CR LF, adding the key, its section or the
 // file when missing; every other line stays byte for byte. The file is replaced
@@ -16,5 +15,4 @@ unsigned GetPrivateProfileIntA(const char* section, const char* key, int default
 // 1 on success; 0 on failure with errno saying why (EISDIR for a folder, EROFS
 // for a read-only file, ENOENT for a missing folder, ENOSPC for a full disk).
 // None of the arguments may be null.
-int WritePrivateProfileStringA(const char* section, const char* key, const char* value,
-                               const char* path);
+int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* path);

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <cassert>
-#include <utility>
 #include <climits>
 #include <memory>
+#include <utility>
 
 #include "platform/base/ProgramPath.h"
 
@@ -85,7 +85,8 @@ bool SoundPlayer::LoadConverted(const std::string& nativePath, std::vector<uint8
   if (!SDL_LoadWAV(nativePath.c_str(), &spec, &raw, &length)) return false;
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(raw, &SDL_FreeWAV);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, channels_, rate_) < 0) return false;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, channels_, rate_) < 0)
+    return false;
   const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
   const Uint32 whole = length - length % frameBytes;
   if (whole > static_cast<Uint32>(INT_MAX / cvt.len_mult)) return false;

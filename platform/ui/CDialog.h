@@ -85,7 +85,8 @@ class CDialog : public CWnd {
   void MapCommand(int id, std::function<void()> handler) { map_.AddCommand(id, std::move(handler)); }
   template <class D>
   void MapNotify(int id, int code, void (D::*handler)(Notification*, LRESULT*)) {
-    map_.AddNotify(id, code, [this, handler](Notification* n, LRESULT* r) { (static_cast<D*>(this)->*handler)(n, r); });
+    map_.AddNotify(id, code,
+                   [this, handler](Notification* n, LRESULT* r) { (static_cast<D*>(this)->*handler)(n, r); });
   }
   template <class D>
   void MapTimer(void (D::*handler)(UINT_PTR)) {

@@ -1,8 +1,8 @@
 #include "platform/ui/CFileDialog.h"
 
+#include "platform/base/ProgramPath.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/FileFilter.h"
-#include "platform/base/ProgramPath.h"
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
                          const char* filter, CWnd* /*parent*/)

@@ -1,9 +1,8 @@
 #include "platform/ui/CFont.h"
 
-BOOL CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/,
-                        int weight, UINT italic, UINT underline, UINT strikeOut, UINT /*charSet*/,
-                        UINT /*outPrecision*/, UINT /*clipPrecision*/, UINT /*quality*/,
-                        UINT pitchAndFamily, const char* face) {
+BOOL CFont::CreateFontA(int height, int /*width*/, int /*escapement*/, int /*orientation*/, int weight,
+                        UINT italic, UINT underline, UINT strikeOut, UINT /*charSet*/, UINT /*outPrecision*/,
+                        UINT /*clipPrecision*/, UINT /*quality*/, UINT pitchAndFamily, const char* face) {
   height_ = height < 0 ? -height : height;
   weight_ = weight > 0 ? weight : FW_NORMAL;
   italic_ = italic != 0;

@@ -11,9 +11,9 @@ class CFont {
   // the dialog's size). face: CP932. "ＭＳ ゴシック" becomes IPAGothic, whose
   // half-width glyphs are height / 2 pixels wide; "MS UI Gothic" IPAPGothic;
   // "MS Shell Dlg" the desktop's UI font; other names are looked up as given.
-  BOOL CreateFontA(int height, int width, int escapement, int orientation, int weight,
-                   UINT italic, UINT underline, UINT strikeOut, UINT charSet, UINT outPrecision,
-                   UINT clipPrecision, UINT quality, UINT pitchAndFamily, const char* face);
+  BOOL CreateFontA(int height, int width, int escapement, int orientation, int weight, UINT italic,
+                   UINT underline, UINT strikeOut, UINT charSet, UINT outPrecision, UINT clipPrecision,
+                   UINT quality, UINT pitchAndFamily, const char* face);
 
   bool IsCreated() const { return created_; }
   int Height() const { return height_; }

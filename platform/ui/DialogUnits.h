@@ -14,6 +14,7 @@ class DialogUnits {
  private:
   static int Scale(int value, int numerator, int denominator) {
     const int scaled = value * numerator;
-    return scaled >= 0 ? (scaled + denominator / 2) / denominator : -((-scaled + denominator / 2) / denominator);
+    return scaled >= 0 ? (scaled + denominator / 2) / denominator
+                       : -((-scaled + denominator / 2) / denominator);
   }
 };

@@ -44,7 +44,8 @@ std::vector<std::string> FileFilter::ToNameFilters(const std::string& windowsFil
     }
     std::string description = parts[i];
     const std::string shown = "(" + parts[i + 1] + ")";
-    if (EndsWith(description, shown)) description = Trim(description.substr(0, description.size() - shown.size()));
+    if (EndsWith(description, shown))
+      description = Trim(description.substr(0, description.size() - shown.size()));
     filters.push_back(description + " (" + patterns + ")");
   }
   return filters;

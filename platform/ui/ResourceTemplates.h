@@ -29,8 +29,8 @@ enum ControlStyle : unsigned {
   kCenter = 1u << 5,   // text centred horizontally
   kVCenter = 1u << 6,  // text centred vertically
   kMultiLine = 1u << 7,
-  kLowerCase = 1u << 8,    // edit: typed letters become lower case
-  kWantReturn = 1u << 9,   // multi-line edit: Enter makes a line break
+  kLowerCase = 1u << 8,   // edit: typed letters become lower case
+  kWantReturn = 1u << 9,  // multi-line edit: Enter makes a line break
   kAutoHScroll = 1u << 10,
   kAutoVScroll = 1u << 11,
   kReport = 1u << 12,         // list view: report view
@@ -65,8 +65,8 @@ struct ControlTemplate {
 
 struct DialogTemplate {
   int id;
-  const char* caption;  // CP932
-  int cx, cy;           // dialog units
+  const char* caption;   // CP932
+  int cx, cy;            // dialog units
   const char* fontFace;  // CP932, as the windows name it ("MS UI Gothic")
   int fontPoints;
   int menuId;  // 0 for none

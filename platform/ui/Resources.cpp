@@ -16,7 +16,9 @@ const T* FindById(const std::vector<T>* table, int id) {
 
 void Resources::Install(const ResourceTable& table) { g_table = &table; }
 
-const DialogTemplate* Resources::Dialog(int id) { return FindById(g_table ? &g_table->dialogs : nullptr, id); }
+const DialogTemplate* Resources::Dialog(int id) {
+  return FindById(g_table ? &g_table->dialogs : nullptr, id);
+}
 const MenuTemplate* Resources::Menu(int id) { return FindById(g_table ? &g_table->menus : nullptr, id); }
 const IconTemplate* Resources::Icon(int id) { return FindById(g_table ? &g_table->icons : nullptr, id); }
 

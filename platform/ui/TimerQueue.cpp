@@ -112,5 +112,6 @@ void TimerQueue::FireEarliest() {
 }
 
 void TimerQueue::MoveDueTimes(int64_t deltaMicros) {
-  for (Entry& entry : Entries()) entry.due = static_cast<uint64_t>(static_cast<int64_t>(entry.due) + deltaMicros);
+  for (Entry& entry : Entries())
+    entry.due = static_cast<uint64_t>(static_cast<int64_t>(entry.due) + deltaMicros);
 }

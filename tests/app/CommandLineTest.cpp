@@ -1,11 +1,11 @@
 // The command line as parsed, and the line said when there is no display.
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ const WrongCase kWrongCases[] = {
     {"unknown_option", {"--bogus"}, u8"知らないオプションです: --bogus"},
     {"two_folders", {"a", "b"}, u8"フォルダは一つだけ指定できます: b"},
     {"empty_folder_name", {""}, u8"フォルダの名前が空です"},
-    {"user_folder_and_a_folder", {"quiz", "--user-folder"}, u8"--user-folder とフォルダは一緒に指定できません: quiz"},
+    {"user_folder_and_a_folder",
+     {"quiz", "--user-folder"},
+     u8"--user-folder とフォルダは一緒に指定できません: quiz"},
 };
 
 class WrongTest : public ::testing::TestWithParam<WrongCase> {};

@@ -1,8 +1,6 @@
 // The main window as a user meets it, on the test clock: drawing and laying
 // out questions, the read-out and the clock, judging, the advance, and the
 // ways the window ends.
-#include "app/MainWindow.h"
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/SoundRecorder.h"
+#include "app/MainWindow.h"
 #include "res/ResourceIds.h"
+#include "testing/SoundRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowTest.h"
 
@@ -82,7 +81,8 @@ class MainWindowTest : public WindowTest {
         driver.Click(*window, ButtonShowing(rightly ? "日本" : "韓国"));
         break;
       case FourCharWord:
-        for (const char* c : {"一", "二", "三", rightly ? "四" : "十"}) driver.Click(*window, ButtonShowing(c));
+        for (const char* c : {"一", "二", "三", rightly ? "四" : "十"})
+          driver.Click(*window, ButtonShowing(c));
         break;
       case Ordering: {
         std::string letters = window->Store().Head(Ordering)->answer.get();  // names the buttons now
@@ -228,11 +228,11 @@ TEST_P(JudgeTest, MarksTheAnswerPlaysItsSoundAndClearsTheFlag) {
 }
 
 const JudgeCase kJudgeCases[] = {
-    {"true_false_right", TrueFalse, true}, {"true_false_wrong", TrueFalse, false},
-    {"choice_right", FourChoice, true},    {"choice_wrong", FourChoice, false},
+    {"true_false_right", TrueFalse, true},    {"true_false_wrong", TrueFalse, false},
+    {"choice_right", FourChoice, true},       {"choice_wrong", FourChoice, false},
     {"association_right", Association, true}, {"association_wrong", Association, false},
-    {"word_right", FourCharWord, true},    {"word_wrong", FourCharWord, false},
-    {"ordering_right", Ordering, true},    {"ordering_wrong", Ordering, false},
+    {"word_right", FourCharWord, true},       {"word_wrong", FourCharWord, false},
+    {"ordering_right", Ordering, true},       {"ordering_wrong", Ordering, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JudgeTest, ::testing::ValuesIn(kJudgeCases),
@@ -411,7 +411,8 @@ TEST_F(MainWindowTest, AnUnreadableQuestionFileIsSaidAndNotSaved) {
   ASSERT_TRUE(driver.RequestClose(*window));
   ASSERT_EQ(driver.MessageBoxes().size(), 2u);
   EXPECT_EQ(driver.MessageBoxes()[0].text,
-            "読み込みに失敗しました\nkvz/pc.kvz: 途中にフォルダでないものがあります\nこのファイルには保存しません。");
+            "読み込みに失敗しました\nkvz/pc.kvz: "
+            "途中にフォルダでないものがあります\nこのファイルには保存しません。");
   EXPECT_EQ(driver.MessageBoxes()[1].text, "kvz/pc.kvz は読み込めなかったので、保存しませんでした");
   EXPECT_TRUE(driver.Ended(*window));
   EXPECT_EQ(folder.Read("kvz"), "a file where the folder should be");
@@ -426,7 +427,8 @@ TEST_F(MainWindowTest, LostLinesAreSaidAtTheStartAndTheFileIsKeptAtTheClose) {
             "保存するときは、先に元のファイルを別の名前で残します。");
   ASSERT_TRUE(driver.RequestClose(*window));
   ASSERT_EQ(driver.MessageBoxes().size(), 2u);
-  EXPECT_EQ(driver.MessageBoxes()[1].text, "読み込めなかった行を含む元のファイルを kvz/pc-backup-1.kvz に残しました");
+  EXPECT_EQ(driver.MessageBoxes()[1].text,
+            "読み込めなかった行を含む元のファイルを kvz/pc-backup-1.kvz に残しました");
   EXPECT_EQ(folder.Read("kvz/pc-backup-1.kvz"), loaded);
   EXPECT_EQ(folder.Read("kvz/pc.kvz"), kTrueFalse + kChoice);
   EXPECT_TRUE(driver.Ended(*window));

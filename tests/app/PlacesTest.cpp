@@ -1,11 +1,11 @@
 // Where the user's folders, the shared data and the settings are, from the
 // environment's values and what the executable's folder is.
-#include "app/Places.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include "app/Places.h"
 
 namespace {
 
@@ -18,7 +18,10 @@ struct UserCase {
 void PrintTo(const UserCase& c, std::ostream* os) { *os << c.name; }
 
 const UserCase kUserCases[] = {
-    {"defaults_under_home", {"/home/me", "", ""}, "/home/me/.local/share/TAVREL", "/home/me/.config/TAVREL/TAVREL.ini"},
+    {"defaults_under_home",
+     {"/home/me", "", ""},
+     "/home/me/.local/share/TAVREL",
+     "/home/me/.config/TAVREL/TAVREL.ini"},
     {"xdg_folders", {"/home/me", "/data", "/conf"}, "/data/TAVREL", "/conf/TAVREL/TAVREL.ini"},
     {"relative_xdg_values_count_as_unset",
      {"/home/me", "data", "./conf"},
@@ -63,7 +66,9 @@ const SettingsCase kSettingsCases[] = {
 
 class SettingsPlaceTest : public ::testing::TestWithParam<SettingsCase> {};
 
-TEST_P(SettingsPlaceTest, Chooses) { EXPECT_EQ(Places::ChooseSettingsPlace(GetParam().folder), GetParam().place); }
+TEST_P(SettingsPlaceTest, Chooses) {
+  EXPECT_EQ(Places::ChooseSettingsPlace(GetParam().folder), GetParam().place);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsPlaceTest, ::testing::ValuesIn(kSettingsCases),
                          [](const auto& info) { return std::string(info.param.name); });

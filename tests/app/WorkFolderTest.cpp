@@ -1,8 +1,6 @@
 // The working folder that a start enters, fills and holds, and the settings
 // file it chooses, on real folders: a scratch install tree (usr/bin beside
 // usr/share/tavrel) and a scratch home.
-#include "app/WorkFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WorkFolder.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/base/SystemError.h"
 #include "tests/support/TempFolder.h"
@@ -37,7 +36,8 @@ class WorkFolderTest : public ::testing::Test {
   std::string UserFolder() const { return Home() + "/.local/share/TAVREL"; }
 
   // Opens a start with these arguments; the problem when it is refused, else "".
-  std::string Open(WorkFolder& folder, const std::vector<std::string>& arguments, const WorkFolder::System& system) {
+  std::string Open(WorkFolder& folder, const std::vector<std::string>& arguments,
+                   const WorkFolder::System& system) {
     std::string problem;
     const bool opened = folder.Open(CommandLine::Parse(arguments), system, problem);
     EXPECT_EQ(opened, problem.empty()) << problem;
@@ -129,13 +129,23 @@ TEST_F(WorkFolderTest, AFolderThatCannotBeUsedIsSaidWithItsPathAndCause) {
     std::string problem;
   };
   const Case cases[] = {
-      {"missing", {"missing"}, installed,
+      {"missing",
+       {"missing"},
+       installed,
        "作業フォルダに入れません\n" + shownTop + "/missing: " + SystemErrorText(ENOENT)},
-      {"a_file", {"file"}, installed, "作業フォルダに入れません\n" + shownTop + "/file: " + SystemErrorText(ENOTDIR)},
-      {"user_folder_under_a_file", {"--user-folder"}, installed,
+      {"a_file",
+       {"file"},
+       installed,
+       "作業フォルダに入れません\n" + shownTop + "/file: " + SystemErrorText(ENOTDIR)},
+      {"user_folder_under_a_file",
+       {"--user-folder"},
+       installed,
        "問題フォルダを作れません\n" + shownTop + "/home/.local/share/TAVREL: " + SystemErrorText(ENOTDIR)},
-      {"no_shared_data", {"--user-folder"}, notInstalled,
-       "見本の問題集と音がありません\n" + shownTop + "/build/share/tavrel/sound/0.wav: " + SystemErrorText(ENOENT)},
+      {"no_shared_data",
+       {"--user-folder"},
+       notInstalled,
+       "見本の問題集と音がありません\n" + shownTop +
+           "/build/share/tavrel/sound/0.wav: " + SystemErrorText(ENOENT)},
   };
   for (const Case& c : cases) {
     WorkFolder folder;

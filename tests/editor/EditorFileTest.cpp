@@ -1,12 +1,12 @@
 // Deleting through the list's pop-up menu, "読み込み" and "書き込み" through
 // file dialogs, and the three ways the editor ends.
-#include "platform/ui/CWinApp.h"
 #include "editor/SaveOnClose.h"
 #include "platform/base/ProgramPath.h"
-#include "tests/support/FailingFileSystem.h"
+#include "platform/ui/CWinApp.h"
 #include "store/QuestionFileWriter.h"
 #include "store/QuestionType.h"
 #include "tests/editor/EditorTest.h"
+#include "tests/support/FailingFileSystem.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const std::string kFourChoices =
 struct DeleteCase {
   const char* name;
   std::vector<int> selected;
-  int clicked;  // the row right-clicked, one of the selected
+  int clicked;                    // the row right-clicked, one of the selected
   std::vector<std::string> left;  // questions left, list order
 };
 
@@ -55,9 +55,10 @@ TEST_P(DeleteRows, TakesRowsAndRecordsTogether) {
   for (const QuestionRecord* r = store.Head(FourChoice); r; r = r->next) records.push_back(TextOf(r->text));
   EXPECT_EQ(rows, c.left);
   EXPECT_EQ(records, c.left);
-  for (int row = 0; row < list.GetItemCount(); ++row) EXPECT_STREQ(TextOf(RecordOf(row)->text), rows[row].c_str());
+  for (int row = 0; row < list.GetItemCount(); ++row)
+    EXPECT_STREQ(TextOf(RecordOf(row)->text), rows[row].c_str());
   EXPECT_EQ(store.AskableCount(FourChoice), askable);  // counted when the editor ends
-  EXPECT_TRUE(driver.MessageBoxes().empty());  // nobody is asked
+  EXPECT_TRUE(driver.MessageBoxes().empty());          // nobody is asked
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, DeleteRows, ::testing::ValuesIn(kDeletes),
@@ -130,8 +131,8 @@ TEST_F(EditorTest, LoadOfAFileThatCannotBeOpenedSaysWhichAndWhy) {
   driver.ChooseFile(missing);
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].text,
-            "読み込みに失敗しました\n" + ProgramPath::ForDisplay(missing) + ": ファイルまたはフォルダがありません");
+  EXPECT_EQ(driver.MessageBoxes()[0].text, "読み込みに失敗しました\n" + ProgramPath::ForDisplay(missing) +
+                                               ": ファイルまたはフォルダがありません");
   EXPECT_EQ(driver.MessageBoxes()[0].caption, "");
   EXPECT_EQ(Dump(), before);
 }
@@ -192,8 +193,8 @@ TEST_F(EditorTest, WriteThatFailsSaysWhichAndWhy) {
   driver.ChooseFile(target);
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_WRITE));
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver.MessageBoxes()[0].text,
-            "書き込みに失敗しました\n" + ProgramPath::ForDisplay(target) + ": ファイルまたはフォルダがありません");
+  EXPECT_EQ(driver.MessageBoxes()[0].text, "書き込みに失敗しました\n" + ProgramPath::ForDisplay(target) +
+                                               ": ファイルまたはフォルダがありません");
   EXPECT_EQ(driver.MessageBoxes()[0].caption, "");
   EXPECT_FALSE(driver.Ended(editor));
 }
@@ -210,13 +211,15 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 const EndCase kEnds[] = {
     {"close_box_writes_and_recounts", [](TestDriver& d, CDialog& w) { return d.RequestClose(w); }, true},
-    {"close_item_of_the_system_menu", [](TestDriver& d, CDialog& w) { return d.SystemCommand(w, SC_CLOSE); }, true},
-    {"enter_recounts_only", [](TestDriver& d, CDialog& w) {
+    {"close_item_of_the_system_menu", [](TestDriver& d, CDialog& w) { return d.SystemCommand(w, SC_CLOSE); },
+     true},
+    {"enter_recounts_only",
+     [](TestDriver& d, CDialog& w) {
        return d.Focus(w, IDC_QUESTION_LIST) && d.PressEnter(w);  // a focused push button would take it
-     }, false},
-    {"enter_in_the_question_field", [](TestDriver& d, CDialog& w) {
-       return d.Focus(w, IDC_QUESTION_FIELD) && d.PressEnter(w);
-     }, false},
+     },
+     false},
+    {"enter_in_the_question_field",
+     [](TestDriver& d, CDialog& w) { return d.Focus(w, IDC_QUESTION_FIELD) && d.PressEnter(w); }, false},
     {"escape_recounts_only", [](TestDriver& d, CDialog& w) { return d.PressEscape(w); }, false},
 };
 
@@ -243,7 +246,8 @@ TEST_P(Ends, BringTheCountsUpToDate) {
   EXPECT_EQ(Dump().substr(Dump().find("counts")), "counts 4 0 1 1 0");
   if (GetParam().writes) {
     folder.Write("expected/pc.kvz", "");
-    ASSERT_EQ(QuestionFileWriter(store).WriteQuestionFile(folder.ProgramPathOf("expected/pc.kvz").c_str()), 1);
+    ASSERT_EQ(QuestionFileWriter(store).WriteQuestionFile(folder.ProgramPathOf("expected/pc.kvz").c_str()),
+              1);
     EXPECT_EQ(folder.Read("kvz/pc.kvz"), folder.Read("expected/pc.kvz"));
   } else {
     EXPECT_EQ(folder.Read("kvz/pc.kvz"), file);
@@ -296,8 +300,9 @@ TEST_F(EditorTest, TryingAgainAfterAFailedSaveSaves) {
 // whatever their characters.
 TEST_F(EditorTest, WriteAndLoadReachTheFileTheUserChose) {
   const char* const names[] = {"r\xC3\xA9sum\xC3\xA9.kvz", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.kvz",
-                               "\xE4\xB8\xAD\xE6\x96\x87\xE7\xAE\x80\xE4\xBD\x93.kvz",
-                               "\xF0\x9F\x98\x80.kvz", "a\xC2\xA5" "b.kvz"};
+                               "\xE4\xB8\xAD\xE6\x96\x87\xE7\xAE\x80\xE4\xBD\x93.kvz", "\xF0\x9F\x98\x80.kvz",
+                               "a\xC2\xA5"
+                               "b.kvz"};
   Load(kMoreLines);
   Open();
   const auto pathOf = [&](const char* name) { return ProgramPath::FromNative(folder.Native() + "/" + name); };

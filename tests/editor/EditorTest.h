@@ -21,7 +21,8 @@ inline const std::string kQuestionLines =
     "学問,○×,二つ目の問題,×,0\r\n"
     "謎の分野,○×,三つ目の問題,○,1\r\n"
     "雑学,四択,日本一高い山は？,富士山,北岳,奥穂高岳,間ノ岳,0,1\r\n"
-    "スポーツ,連想,ボール\\$\\$\\#バット\\$\\$\\#ホームラン\\$\\$\\#甲子園\\$\\$\\#,サッカー,野球,テニス,卓球,1,1\r\n"
+    "スポーツ,連想,ボール\\$\\$\\#バット\\$\\$\\#ホームラン\\$\\$\\#甲子園\\$\\$\\#,サッカー,野球,テニス,"
+    "卓球,1,1\r\n"
     "学問,四文字言葉,一度に二つの利益を得ること。,一石二鳥三日坊主百万,一石二鳥,1\r\n"
     "学問,順番当て,古い時代から順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,bcda,0\r\n";
 
@@ -58,7 +59,8 @@ class EditorTest : public WindowTest {
   }
   std::vector<int> Marks() {
     std::vector<int> marks;
-    for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id) marks.push_back(static_cast<int>(editor.IsDlgButtonChecked(id)));
+    for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id)
+      marks.push_back(static_cast<int>(editor.IsDlgButtonChecked(id)));
     return marks;
   }
   std::string Field(int id) { return driver.Text(editor, id); }

@@ -12,7 +12,8 @@
 
 namespace {
 
-const char kOrderingLine[] = "学問,順番当て,古い時代から順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,bcda,1";
+const char kOrderingLine[] =
+    "学問,順番当て,古い時代から順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,bcda,1";
 const char kQuestionLines[] =
     "学問,順番当て,古い時代から順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,bcda,1\r\n"
     "雑学,○×,聞かない問題,○,0\r\n";
@@ -96,8 +97,9 @@ TEST_P(EditorWithQuiz, SeesTheStoredAnswerAndLeavesNoQuestionOnShow) {
       EXPECT_NE(saved.find(std::string(kOrderingLine) + "\r\n"), std::string::npos) << saved;
       break;
     case Edit::kUpdate:
-      EXPECT_NE(saved.find("学問,順番当て,新しい順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,adcb,1\r\n"),
-                std::string::npos)
+      EXPECT_NE(
+          saved.find("学問,順番当て,新しい順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,adcb,1\r\n"),
+          std::string::npos)
           << saved;
       break;
     case Edit::kDelete:

@@ -1,11 +1,10 @@
 // The editor's rules between questions and fields, for each kind.
-#include "editor/QuestionForm.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "editor/QuestionForm.h"
 #include "store/QuestionType.h"
 
 namespace {
@@ -45,42 +44,79 @@ const RefusalCase kRefusals[] = {
     {"question_1023", FourChoice, [](EditorFields& f) { f.question = k1023; }, nullptr},
     {"question_1024", TrueFalse, [](EditorFields& f) { f.question = k1024; }, "問題が長すぎます"},
     {"question_before_choices", FourChoice,
-     [](EditorFields& f) { f.question = k1024; f.choices[0] = k1024; }, "問題が長すぎます"},
+     [](EditorFields& f) {
+       f.question = k1024;
+       f.choices[0] = k1024;
+     },
+     "問題が長すぎます"},
     {"choice_1024", FourChoice, [](EditorFields& f) { f.choices[3] = k1024; }, "答えが長すぎます"},
     {"association_ignores_question_field", Association, [](EditorFields& f) { f.question = k1024; }, nullptr},
     {"hint_249", Association, [](EditorFields& f) { f.hints[3] = std::string(249, 'x'); }, nullptr},
-    {"hint_250", Association, [](EditorFields& f) { f.hints[3] = std::string(250, 'x'); }, "問題が長すぎます"},
+    {"hint_250", Association, [](EditorFields& f) { f.hints[3] = std::string(250, 'x'); },
+     "問題が長すぎます"},
     {"hint_1_before_choice_2", Association,
-     [](EditorFields& f) { f.hints[0] = std::string(250, 'x'); f.choices[1] = k1024; }, "問題が長すぎます"},
+     [](EditorFields& f) {
+       f.hints[0] = std::string(250, 'x');
+       f.choices[1] = k1024;
+     },
+     "問題が長すぎます"},
     {"choice_1_before_hint_1", Association,
-     [](EditorFields& f) { f.hints[0] = std::string(250, 'x'); f.choices[0] = k1024; }, "答えが長すぎます"},
+     [](EditorFields& f) {
+       f.hints[0] = std::string(250, 'x');
+       f.choices[0] = k1024;
+     },
+     "答えが長すぎます"},
     {"offered_ten_one_byte", FourCharWord, [](EditorFields& f) { f.choices[0] = "abcdefghij"; },
      "選択できる文字がおかしいです"},
-    {"offered_twenty_one_byte", FourCharWord, [](EditorFields& f) { f.choices[0] = "abcdefghijklmnopqrst"; }, nullptr},
-    {"word_seven_bytes", FourCharWord, [](EditorFields& f) { f.choices[1] = "一二三x"; }, "選択できる文字がおかしいです"},
-    {"word_question_first", FourCharWord, [](EditorFields& f) { f.question = k1024; f.choices[1] = ""; },
+    {"offered_twenty_one_byte", FourCharWord, [](EditorFields& f) { f.choices[0] = "abcdefghijklmnopqrst"; },
+     nullptr},
+    {"word_seven_bytes", FourCharWord, [](EditorFields& f) { f.choices[1] = "一二三x"; },
+     "選択できる文字がおかしいです"},
+    {"word_question_first", FourCharWord,
+     [](EditorFields& f) {
+       f.question = k1024;
+       f.choices[1] = "";
+     },
      "問題が長すぎます"},
     {"order_dcba", Ordering, [](EditorFields& f) { f.orderingAnswer = "dcba"; }, nullptr},
     {"order_abc", Ordering, [](EditorFields& f) { f.orderingAnswer = "abc"; }, "答えの文字数がおかしいです"},
     {"order_abce", Ordering, [](EditorFields& f) { f.orderingAnswer = "abce"; }, "答えの文字がおかしいです"},
     {"order_zbca", Ordering, [](EditorFields& f) { f.orderingAnswer = "zbca"; }, "答えの文字がおかしいです"},
-    {"order_abca", Ordering, [](EditorFields& f) { f.orderingAnswer = "abca"; }, "答えに同じ選択肢が２回以上あります"},
+    {"order_abca", Ordering, [](EditorFields& f) { f.orderingAnswer = "abca"; },
+     "答えに同じ選択肢が２回以上あります"},
     {"order_repeat_before_later_letter", Ordering, [](EditorFields& f) { f.orderingAnswer = "aabz"; },
      "答えに同じ選択肢が２回以上あります"},
-    {"item_1024", Ordering, [](EditorFields& f) { f.choices[2] = k1024; f.orderingAnswer = "x"; },
+    {"item_1024", Ordering,
+     [](EditorFields& f) {
+       f.choices[2] = k1024;
+       f.orderingAnswer = "x";
+     },
      "選択肢が長すぎます"},
-    {"comma_in_question", TrueFalse, [](EditorFields& f) { f.question = "a,b"; }, "半角カンマ（,）は使えません"},
-    {"comma_in_choice", FourChoice, [](EditorFields& f) { f.choices[2] = ","; }, "半角カンマ（,）は使えません"},
+    {"comma_in_question", TrueFalse, [](EditorFields& f) { f.question = "a,b"; },
+     "半角カンマ（,）は使えません"},
+    {"comma_in_choice", FourChoice, [](EditorFields& f) { f.choices[2] = ","; },
+     "半角カンマ（,）は使えません"},
     {"comma_in_hint", Association, [](EditorFields& f) { f.hints[1] = ","; }, "半角カンマ（,）は使えません"},
     {"comma_in_item", Ordering, [](EditorFields& f) { f.choices[3] = ","; }, "半角カンマ（,）は使えません"},
-    {"comma_in_offered_characters", FourCharWord, [](EditorFields& f) { f.choices[0] = "一二三四五六七八九,x"; }, nullptr},
-    {"comma_in_word_question", FourCharWord, [](EditorFields& f) { f.question = ","; }, "半角カンマ（,）は使えません"},
-    {"length_before_comma", FourChoice, [](EditorFields& f) { f.question = ","; f.choices[0] = k1024; },
+    {"comma_in_offered_characters", FourCharWord,
+     [](EditorFields& f) { f.choices[0] = "一二三四五六七八九,x"; }, nullptr},
+    {"comma_in_word_question", FourCharWord, [](EditorFields& f) { f.question = ","; },
+     "半角カンマ（,）は使えません"},
+    {"length_before_comma", FourChoice,
+     [](EditorFields& f) {
+       f.question = ",";
+       f.choices[0] = k1024;
+     },
      "答えが長すぎます"},
     {"no_mark_choice", FourChoice, [](EditorFields& f) { f.marks[0] = false; }, "正解が選ばれていません"},
-    {"no_mark_association", Association, [](EditorFields& f) { f.marks[0] = false; }, "正解が選ばれていません"},
+    {"no_mark_association", Association, [](EditorFields& f) { f.marks[0] = false; },
+     "正解が選ばれていません"},
     {"no_mark_true_false", TrueFalse, [](EditorFields& f) { f.marks[0] = false; }, nullptr},
-    {"comma_before_no_mark", FourChoice, [](EditorFields& f) { f.marks[0] = false; f.question = ","; },
+    {"comma_before_no_mark", FourChoice,
+     [](EditorFields& f) {
+       f.marks[0] = false;
+       f.question = ",";
+     },
      "半角カンマ（,）は使えません"},
 };
 
@@ -147,8 +183,8 @@ TEST(QuestionForm, WriteFollowsTheFieldsOfEachKind) {
   QuestionRecord record;
   QuestionForm::Write(TrueFalse, fields, record);
   EXPECT_STREQ(record.text.get(), "一行目二行目");  // line breaks dropped
-  EXPECT_STREQ(record.answer.get(), "×");         // no mark: false
-  EXPECT_EQ(record.genre, 0);                     // no genre selected
+  EXPECT_STREQ(record.answer.get(), "×");           // no mark: false
+  EXPECT_EQ(record.genre, 0);                       // no genre selected
   EXPECT_EQ(record.askFlag, 0);
   EXPECT_EQ(record.options[0], nullptr);
 
@@ -208,7 +244,8 @@ TEST(QuestionForm, WrapsTheQuestionAtTheFieldsLineLength) {
       {"\\#\\$", 40, "\\#\\$"},  // markup shown as it stands
       {"", 4, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(QuestionForm::WrapQuestion(c.text, c.lineLength), c.wrapped) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(QuestionForm::WrapQuestion(c.text, c.lineLength), c.wrapped) << c.text;
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST_F(WindowTest, TrackBarClampsItsPosition) {
 TEST_F(WindowTest, DropDownKeepsOrderAndSelection) {
   Editor editor;
   ASSERT_TRUE(driver.Open(editor));
-  for (const char* genre : {"アニメ＆ゲーム", "スポーツ", "芸能", "雑学", "学問"}) editor.genres.AddString(genre);
+  for (const char* genre : {"アニメ＆ゲーム", "スポーツ", "芸能", "雑学", "学問"})
+    editor.genres.AddString(genre);
   EXPECT_EQ(editor.genres.GetCount(), 5);
   EXPECT_EQ(editor.genres.GetCurSel(), -1);
   EXPECT_EQ(editor.genres.GetEntryText(3), "雑学");

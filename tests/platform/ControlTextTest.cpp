@@ -43,8 +43,9 @@ TEST_P(BytesRoundTrip, ComeBackUnchangedFromEveryKindOfControl) {
     CDialog& dialog;
     int id;
   };
-  for (Target target : {Target{main, IDC_QUESTION_LABEL}, Target{main, IDC_ANSWER0}, Target{editor, IDC_FIELD0},
-                        Target{editor, IDC_QUESTION_FIELD}, Target{editor, IDC_ASK_FLAG}}) {
+  for (Target target :
+       {Target{main, IDC_QUESTION_LABEL}, Target{main, IDC_ANSWER0}, Target{editor, IDC_FIELD0},
+        Target{editor, IDC_QUESTION_FIELD}, Target{editor, IDC_ASK_FLAG}}) {
     target.dialog.SetDlgItemText(target.id, bytes.c_str());
     std::string back;
     target.dialog.GetDlgItem(target.id)->GetWindowText(back);

@@ -197,9 +197,13 @@ void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
 
 const TemplateCase kTemplates[] = {
     {"about_box", IDD_ABOUTBOX, "バージョン情報 TAVREL", {0, 0, 353, 83}, 1, {IDOK}, "IPAPGothic"},
-    {"editor", IDD_QUESTION_MANAGER, "問題の編集", {0, 0, 405, 396}, 22,
-     {1, 2, 1021, 1024, 1025, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1010, 1011, 1038,
-      1039, 1040, 1041, 1042},
+    {"editor",
+     IDD_QUESTION_MANAGER,
+     "問題の編集",
+     {0, 0, 405, 396},
+     22,
+     {1,    2,    1021, 1024, 1025, 1028, 1029, 1030, 1031, 1032, 1033,
+      1034, 1035, 1036, 1037, 1010, 1011, 1038, 1039, 1040, 1041, 1042},
      "IPAPGothic"},
     {"settings", IDD_CONFIG, "設定", {0, 0, 249, 134}, 7, {1, 2, 1033, 1034, 1035, 1036, 1037}, nullptr},
 };

@@ -29,7 +29,9 @@ const FilterCase kFilters[] = {
 
 class Filters : public ::testing::TestWithParam<FilterCase> {};
 
-TEST_P(Filters, BecomeNameFilters) { EXPECT_EQ(FileFilter::ToNameFilters(GetParam().windows), GetParam().entries); }
+TEST_P(Filters, BecomeNameFilters) {
+  EXPECT_EQ(FileFilter::ToNameFilters(GetParam().windows), GetParam().entries);
+}
 
 INSTANTIATE_TEST_SUITE_P(FileFilter, Filters, ::testing::ValuesIn(kFilters),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,3 @@
-#include "platform/files/FileReplacer.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileReplacer.h"
 #include "tests/support/OtherProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,15 +21,15 @@ class FileReplacerTest : public ::testing::Test {
 
   // Replaces the file with "new" through the native file system: 0 or errno.
   static int ReplaceWithNew(const std::string& target) {
-    return FileReplacer().Replace(target, [](std::FILE* file) {
-      return FileSystem::Native().Write(file, "new", 3);
-    });
+    return FileReplacer().Replace(target,
+                                  [](std::FILE* file) { return FileSystem::Native().Write(file, "new", 3); });
   }
   static unsigned ModeOf(const std::string& name) {
     struct stat info;
     return ::stat(name.c_str(), &info) == 0 ? info.st_mode & 07777 : ~0u;
   }
-  static std::string Leftover(long pid, int attempt, const char* suffix, const std::string& target = "pc.kvz") {
+  static std::string Leftover(long pid, int attempt, const char* suffix,
+                              const std::string& target = "pc.kvz") {
     return "kvz/." + target + ".tavrel-" + std::to_string(pid) + "-" + std::to_string(attempt) + suffix;
   }
 
@@ -41,12 +40,12 @@ class FileReplacerTest : public ::testing::Test {
 
 TEST_F(FileReplacerTest, RemovesOnlyTheLeftoversOfProcessesThatNoLongerRun) {
   const long ended = OtherProcess::EndedProcessId();
-  const std::vector<std::string> removed = {
-      Leftover(ended, 0, ".tmp"), Leftover(ended, 7, ".old"), Leftover(::getpid(), 0, ".tmp")};
+  const std::vector<std::string> removed = {Leftover(ended, 0, ".tmp"), Leftover(ended, 7, ".old"),
+                                            Leftover(::getpid(), 0, ".tmp")};
   const std::vector<std::string> kept = {
-      Leftover(1, 0, ".tmp"),                // a process that runs may be saving now
-      Leftover(ended, 0, ".tmp", "a.kvz"),   // another file's
-      "kvz/kvz.tmp",                         // the user's own names
+      Leftover(1, 0, ".tmp"),               // a process that runs may be saving now
+      Leftover(ended, 0, ".tmp", "a.kvz"),  // another file's
+      "kvz/kvz.tmp",                        // the user's own names
       "kvz/.pc.kvz.tavrel-x-0.tmp",
       "kvz/.pc.kvz.tavrel-12-0.tmp.mine",
       "kvz/pc.kvz.tavrel-" + std::to_string(ended) + "-0.tmp",
@@ -87,7 +86,7 @@ TEST(FileReplacerNames, LeftoverNames) {
 struct LinkCase {
   const char* name;
   std::vector<std::pair<std::string, std::string>> links;  // link name, link text
-  std::string written;  // where the new contents land
+  std::string written;                                     // where the new contents land
 };
 
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }

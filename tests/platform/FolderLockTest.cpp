@@ -1,11 +1,10 @@
-#include "platform/files/FolderLock.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "platform/files/FolderLock.h"
 #include "tests/support/OtherProcess.h"
 #include "tests/support/TempFolder.h"
 

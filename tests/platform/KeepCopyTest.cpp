@@ -1,5 +1,3 @@
-#include "platform/files/KeepCopy.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/base/SystemError.h"
+#include "platform/files/KeepCopy.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

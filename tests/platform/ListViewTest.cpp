@@ -94,7 +94,7 @@ TEST_F(ListViewTest, EverySelectionChangeAndDataChangeIsNotified) {
   driver.SelectRows(window, IDC_QUESTION_LIST, {2, 3});
   window.list.SetItemData(0, 7);
   EXPECT_EQ(window.changed, (std::vector<int>{1, 1, 2, 3, 0}));  // 1 selected, 1 left, 2 and 3, data of 0
-  EXPECT_EQ(window.list.InsertItem(4, "末尾", 9), 4);  // a row made with its data is no change
+  EXPECT_EQ(window.list.InsertItem(4, "末尾", 9), 4);            // a row made with its data is no change
   EXPECT_EQ(window.list.GetItemData(4), 9u);
   EXPECT_EQ(window.changed.size(), 5u);
 }

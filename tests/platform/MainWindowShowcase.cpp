@@ -4,10 +4,10 @@
 // given as its argument (default 4000).
 #include <cstdlib>
 
-#include "res/ProgramResources.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWinApp.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
 namespace {

@@ -18,7 +18,8 @@ class Editor : public CDialog {
     CMenu menu;
     menu.LoadMenu(IDR_EDITOR_POPUP);
     const CPoint at = GetMessagePoint();
-    chosen = menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
+    chosen =
+        menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, this);
     menu.DestroyMenu();
     *result = 0;
   }

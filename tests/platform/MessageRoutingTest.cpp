@@ -102,7 +102,12 @@ const KeyCase kKeys[] = {
     {"enter_on_cancel_button_is_cancel", IDD_CONFIG, IDCANCEL, true, {"cancel"}, true, IDCANCEL},
     // The editor's OK and Cancel buttons are hidden, and still take the keys.
     {"hidden_default_button_takes_enter", IDD_QUESTION_MANAGER, IDC_QUESTION_FIELD, true, {"ok"}, true, IDOK},
-    {"hidden_cancel_button_takes_esc", IDD_QUESTION_MANAGER, IDC_QUESTION_FIELD, false, {"cancel"}, true,
+    {"hidden_cancel_button_takes_esc",
+     IDD_QUESTION_MANAGER,
+     IDC_QUESTION_FIELD,
+     false,
+     {"cancel"},
+     true,
      IDCANCEL},
 };
 
@@ -187,7 +192,8 @@ TEST_F(WindowTest, RightClickOnFreeAreaShowsTheSystemMenu) {
   EXPECT_TRUE(driver.RightClickClient(window, CPoint{100, 340}));  // on 1006: no menu
   EXPECT_TRUE(driver.Popups().empty());
   driver.ChoosePopupCommand(SC_CLOSE);
-  EXPECT_TRUE(driver.RightClickClient(window, CPoint{150, 140}));  // between the question text and the input label
+  EXPECT_TRUE(
+      driver.RightClickClient(window, CPoint{150, 140}));  // between the question text and the input label
   ASSERT_EQ(driver.Popups().size(), 1u);
   EXPECT_EQ(driver.Popups()[0].items.at(0).text, "閉じる");
   EXPECT_EQ(window.calls, (Calls{"close", "cancel"}));
@@ -227,7 +233,8 @@ TEST_F(WindowTest, MessageBoxesShowTextAndCaption) {
   RoutedWindow window;
   ASSERT_TRUE(driver.Open(window));
   EXPECT_EQ(window.MessageBox("読み込みに失敗しました", ""), IDOK);
-  EXPECT_EQ(window.MessageBox("問題が長すぎます"), IDOK);  // no caption: the application's title, not the file's name
+  EXPECT_EQ(window.MessageBox("問題が長すぎます"),
+            IDOK);  // no caption: the application's title, not the file's name
   EXPECT_EQ(AfxMessageBox("答えが長すぎます"), IDOK);
   ASSERT_EQ(driver.MessageBoxes().size(), 3u);
   EXPECT_EQ(driver.MessageBoxes()[0].text, "読み込みに失敗しました");

@@ -1,12 +1,11 @@
 // The executable's path as a program path, whole and cut to the buffer.
-#include "platform/files/ModuleFile.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "platform/base/ProgramPath.h"
+#include "platform/files/ModuleFile.h"
 
 namespace {
 

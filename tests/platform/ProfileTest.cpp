@@ -1,17 +1,15 @@
 // The profile functions on real files: what a key reads as, and which bytes a
 // write changes.
-#include "platform/files/Profile.h"
-
 #include <gtest/gtest.h>
-
-#include <cerrno>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "platform/files/Profile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -97,8 +95,7 @@ const WriteCase kWrites[] = {
     {"replaced_last_line_without_end", "[S]\r\nk=0", "S", "k", "[S]\r\nk=1\r\n"},
     {"added_after_last_key", "[S]\r\na=1\r\n\r\n; about T\r\n[T]\r\nx=1\r\n", "S", "k",
      "[S]\r\na=1\r\nk=1\r\n\r\n; about T\r\n[T]\r\nx=1\r\n"},
-    {"added_past_lines_without_equals", "[S]\r\na=1\r\nnote\r\n", "S", "k",
-     "[S]\r\na=1\r\nk=1\r\nnote\r\n"},
+    {"added_past_lines_without_equals", "[S]\r\na=1\r\nnote\r\n", "S", "k", "[S]\r\na=1\r\nk=1\r\nnote\r\n"},
     {"added_to_first_occurrence", "[S]\r\na=1\r\n[T]\r\n[S]\r\nb=1\r\n", "S", "k",
      "[S]\r\na=1\r\nk=1\r\n[T]\r\n[S]\r\nb=1\r\n"},
     {"added_under_bare_header", "[S]\n[T]\n", "S", "k", "[S]\nk=1\r\n[T]\n"},
@@ -110,8 +107,7 @@ const WriteCase kWrites[] = {
      "k=0\r\n[T]\r\nk=0\r\n[S]\r\nk=1\r\n"},
     {"trail_byte_bracket_in_section", "[ゾ]\r\nk=0\r\n", "ゾ", "k", "[ゾ]\r\nk=1\r\n"},
     {"two_byte_names_do_not_fold", "[ア]\r\nk=0\r\n", "ヂ", "k", "[ア]\r\nk=0\r\n[ヂ]\r\nk=1\r\n"},
-    {"odd_bytes_kept", "\xFF\xFE=\x81\r\n[S]\r\n\tk=0 ;\r\n", "S", "k",
-     "\xFF\xFE=\x81\r\n[S]\r\nk=1\r\n"},
+    {"odd_bytes_kept", "\xFF\xFE=\x81\r\n[S]\r\n\tk=0 ;\r\n", "S", "k", "\xFF\xFE=\x81\r\n[S]\r\nk=1\r\n"},
 };
 
 class ProfileWriteTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase> {};

@@ -1,6 +1,6 @@
-#include "platform/base/ProgramPath.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/base/ProgramPath.h"
 
 namespace {
 
@@ -44,7 +44,9 @@ const RoundTripCase kRoundTrips[] = {
     {"hangul", "/tmp/\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4/pc.kvz"},
     {"simplified_chinese", "/tmp/\xE4\xB8\xAD\xE6\x96\x87\xE7\xAE\x80\xE4\xBD\x93/pc.kvz"},
     {"emoji", "/tmp/\xF0\x9F\x98\x80.kvz"},
-    {"yen_sign_is_no_separator", "/tmp/a\xC2\xA5" "b.kvz"},
+    {"yen_sign_is_no_separator",
+     "/tmp/a\xC2\xA5"
+     "b.kvz"},
     {"backslash_in_a_name", "/tmp/a\\b.kvz"},
     {"bytes_that_are_no_utf8", "/tmp/\xFF\x80\xC3.kvz"},
 };
@@ -64,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, RoundTripTest, ::testing::ValuesIn(kRoundTrips),
 
 TEST(ProgramPath, OnlyCharactersWithoutCp932FormAreEscaped) {
   // "中文" has a CP932 form, "简" (U+7B80) has none.
-  EXPECT_EQ(ProgramPath::FromNative("\xE4\xB8\xAD\xE6\x96\x87\xE7\xAE\x80"),
-            "中文\xFF\xE7\xFF\xAE\xFF\x80");
+  EXPECT_EQ(ProgramPath::FromNative("\xE4\xB8\xAD\xE6\x96\x87\xE7\xAE\x80"), "中文\xFF\xE7\xFF\xAE\xFF\x80");
   EXPECT_EQ(ProgramPath::ForDisplay("kvz\\芸能\\pc.kvz"), "kvz/芸能/pc.kvz");
 }
 

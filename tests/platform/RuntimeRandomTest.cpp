@@ -1,7 +1,6 @@
-#include "platform/base/RuntimeRandom.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/base/RuntimeRandom.h"
 #include "store/RandomBelow.h"
 
 namespace {

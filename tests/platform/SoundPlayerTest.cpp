@@ -1,5 +1,3 @@
-#include "platform/sound/SoundPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/sound/SoundPlayer.h"
 #include "testing/SoundRecorder.h"
 #include "tests/support/TempFolder.h"
 
@@ -130,7 +129,8 @@ class SoundPlayerTest : public ::testing::Test {
 
 TEST_F(SoundPlayerTest, PlaysTheSamplesOfAFileFoundByProgramPath) {
   Samples pattern;
-  for (int frame = 1; frame <= 3000; ++frame) pattern.insert(pattern.end(), {int16_t(frame), int16_t(-frame)});
+  for (int frame = 1; frame <= 3000; ++frame)
+    pattern.insert(pattern.end(), {int16_t(frame), int16_t(-frame)});
   folder_.Write(u8"音/能.wav", DeviceWave(pattern));
 
   EXPECT_NE(PlaySoundA("音\\能.wav", nullptr, SND_FILENAME | SND_ASYNC), 0);
@@ -179,7 +179,8 @@ TEST_F(SoundPlayerTest, ANewSoundCutsOffTheOnePlayingButAFailedOneDoesNot) {
 
   Runs runs = AllRuns(OutputWhen([](const Samples& samples) {
     const Runs runs = SoundedRuns(samples);
-    return !runs.empty() && runs.back().first == kMarker && runs.back().second == kMarkerFrames * kDeviceChannels;
+    return !runs.empty() && runs.back().first == kMarker &&
+           runs.back().second == kMarkerFrames * kDeviceChannels;
   }));
   if (!runs.empty() && runs.front().first == 0) runs.erase(runs.begin());
   if (!runs.empty() && runs.back().first == 0) runs.pop_back();
@@ -197,7 +198,8 @@ TEST_F(SoundPlayerTest, AFileThatCannotPlayIsNoError) {
   folder_.Write("text.wav", "not a wave file\r\n");
   folder_.Write("folder/x", "");
   folder_.Write("badheader.wav", DeviceWave(Constant(500, 100)).replace(8, 4, "AVI "));
-  for (const char* path : {"missing.wav", "nofolder\\0.wav", "empty.wav", "text.wav", "folder", "badheader.wav"}) {
+  for (const char* path :
+       {"missing.wav", "nofolder\\0.wav", "empty.wav", "text.wav", "folder", "badheader.wav"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC), 0);
   }

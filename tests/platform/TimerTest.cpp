@@ -17,7 +17,9 @@ struct Tick {
 };
 using Ticks = std::vector<Tick>;
 
-std::ostream& operator<<(std::ostream& os, const Tick& t) { return os << "{" << t.id << " at " << t.at << "}"; }
+std::ostream& operator<<(std::ostream& os, const Tick& t) {
+  return os << "{" << t.id << " at " << t.at << "}";
+}
 
 class TimedWindow : public CDialog {
  public:

@@ -1,6 +1,4 @@
 // Drawing and laying out questions, and judging the presses, for each kind.
-#include "quiz/Quiz.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/base/RuntimeRandom.h"
+#include "quiz/Quiz.h"
 
 namespace {
 
@@ -60,7 +59,10 @@ TEST_F(QuizTest, LaysOutTheButtonsOfEachKind) {
       {TrueFalse, "×", {}, false, {"○", "×"}},
       {FourChoice, "乙", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
       {Association, "甲", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
-      {FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"}, true,
+      {FourCharWord,
+       "一石二鳥",
+       {"一二三四五六七八石鳥"},
+       true,
        {"一", "二", "三", "四", "五", "六", "七", "八", "石", "鳥"}},
       {Ordering, "abcd", {"春", "夏", "秋", "冬"}, false, {"春", "夏", "秋", "冬"}},
   };
@@ -102,8 +104,8 @@ TEST_F(QuizTest, OrderingAnswerNamesTheButtons) {
   bool seen = false;
   for (int draw = 0; draw < 500 && !seen; ++draw) {
     const Quiz::Layout& layout = Next();
-    seen = layout.texts[0] == "Y" && layout.texts[1] == "W" &&
-           layout.texts[2] == "Z" && layout.texts[3] == "X";
+    seen =
+        layout.texts[0] == "Y" && layout.texts[1] == "W" && layout.texts[2] == "Z" && layout.texts[3] == "X";
   }
   ASSERT_TRUE(seen);
   EXPECT_STREQ(record->answer.get(), "abdc");

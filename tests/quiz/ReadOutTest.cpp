@@ -1,6 +1,4 @@
 // The timed and the instant read-out, and the clock, against elapsed times.
-#include "quiz/ReadOut.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "quiz/AnswerClock.h"
+#include "quiz/ReadOut.h"
 
 namespace {
 
@@ -35,7 +34,11 @@ const ReadOutCase kCases[] = {
     {"width_break_never_splits", "abcdefghあい", 100, 9, {{100000, "abcdefghあ\r\nい"}}},
     {"full_last_line", "あい", 100, 4, {{150, "あい\r\n"}}},
     {"odd_speed", "あい", 51, 41, {{24, ""}, {25, "あ"}, {74, "あ"}, {75, "あい"}}},
-    {"byte_80_and_halfwidth_kana", "\x80\xB1\xB2", 100, 41, {{50, "\x80"}, {99, "\x80"}, {100, "\x80\xB1\xB2"}}},
+    {"byte_80_and_halfwidth_kana",
+     "\x80\xB1\xB2",
+     100,
+     41,
+     {{50, "\x80"}, {99, "\x80"}, {100, "\x80\xB1\xB2"}}},
     {"trail_byte_5c_then_markup_byte", "ソ#表$", 100, 41, {{100000, "ソ#表$"}}},
     {"speed_0_shows_at_once", "あい", 0, 41, {{4, "あい"}}},
     {"speed_1_keeps_pauses", "あ\\$い", 1, 41, {{10, "あ"}, {1504, "あ"}, {1505, "あい"}}},

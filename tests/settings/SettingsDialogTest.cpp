@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/MainWindow.h"
+#include "platform/base/ProgramPath.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CSliderCtrl.h"
-#include "platform/base/ProgramPath.h"
-#include "app/MainWindow.h"
 #include "res/ResourceIds.h"
 #include "settings/SettingsDialog.h"
 #include "settings/SettingsFile.h"
@@ -43,9 +43,9 @@ std::ostream& operator<<(std::ostream& os, const Shown& s) {
 }
 
 std::string FileOf(const Settings& s) {
-  return "[TAVREL]\r\nCharSpeed=" + std::to_string(s.CharSpeed) + "\r\nNextDelay=" + std::to_string(s.NextDelay) +
-         "\r\nCorrect=" + std::to_string(s.Correct) + "\r\nSound=" + std::to_string(s.Sound) +
-         "\r\nAutoSave=" + std::to_string(s.AutoSave) + "\r\n";
+  return "[TAVREL]\r\nCharSpeed=" + std::to_string(s.CharSpeed) +
+         "\r\nNextDelay=" + std::to_string(s.NextDelay) + "\r\nCorrect=" + std::to_string(s.Correct) +
+         "\r\nSound=" + std::to_string(s.Sound) + "\r\nAutoSave=" + std::to_string(s.AutoSave) + "\r\n";
 }
 
 class SettingsDialogTest : public WindowTest {
@@ -63,7 +63,8 @@ class SettingsDialogTest : public WindowTest {
     DDX_Control(&dx, IDC_AUTO_SAVE, autoSave);
   }
   Shown Controls() const {
-    return {charSpeed.GetPos(), nextDelay.GetPos(), correct.GetCheck(), sound.GetCheck(), autoSave.GetCheck()};
+    return {charSpeed.GetPos(), nextDelay.GetPos(), correct.GetCheck(), sound.GetCheck(),
+            autoSave.GetCheck()};
   }
 
   TempFolder folder;
@@ -71,9 +72,9 @@ class SettingsDialogTest : public WindowTest {
   Settings settings;
   int saves = 0;
   SettingsDialog dialog{settings, file.Path(), [this] {
-                   ++saves;
-                   return file.Save(settings);
-                 }};
+                          ++saves;
+                          return file.Save(settings);
+                        }};
   CSliderCtrl charSpeed, nextDelay;
   CButton correct, sound, autoSave;
 };
@@ -202,7 +203,8 @@ TEST_F(SettingsDialogTest, AutoSavePassesThroughTheHiddenBox) {
       ASSERT_TRUE(driver.Click(again, IDOK));
       EXPECT_EQ(settings.AutoSave, stored);
     }
-    EXPECT_NE(folder.Read("TAVREL.ini").find("AutoSave=" + std::to_string(stored) + "\r\n"), std::string::npos);
+    EXPECT_NE(folder.Read("TAVREL.ini").find("AutoSave=" + std::to_string(stored) + "\r\n"),
+              std::string::npos);
   }
 }
 
@@ -218,7 +220,8 @@ struct ReadOutCase {
 void PrintTo(const ReadOutCase& c, std::ostream* os) { *os << c.name; }
 
 const ReadOutCase kReadOuts[] = {
-    {"change_speeds_up_the_question_on_show", [](TestDriver& d, CDialog& w) { return d.Click(w, IDOK); }, 60, 20},
+    {"change_speeds_up_the_question_on_show", [](TestDriver& d, CDialog& w) { return d.Click(w, IDOK); }, 60,
+     20},
     {"cancel_keeps_the_pace", [](TestDriver& d, CDialog& w) { return d.Click(w, IDCANCEL); }, 12, 0},
     {"escape_keeps_the_pace", [](TestDriver& d, CDialog& w) { return d.PressEscape(w); }, 12, 0},
 };

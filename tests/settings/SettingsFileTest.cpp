@@ -1,7 +1,5 @@
 // The settings in their file: defaults, stored values, the written lines, and
 // the file's place beside the executable.
-#include "settings/SettingsFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +11,7 @@
 #include <string>
 
 #include "platform/base/ProgramPath.h"
+#include "settings/SettingsFile.h"
 #include "tests/support/OtherProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,8 +19,8 @@ namespace {
 
 std::string Fields(const Settings& s) {
   std::ostringstream out;
-  out << "CharSpeed " << s.CharSpeed << " NextDelay " << s.NextDelay << " Sound " << s.Sound
-      << " AutoSave " << s.AutoSave << " Correct " << s.Correct;
+  out << "CharSpeed " << s.CharSpeed << " NextDelay " << s.NextDelay << " Sound " << s.Sound << " AutoSave "
+      << s.AutoSave << " Correct " << s.Correct;
   return out.str();
 }
 
@@ -98,8 +97,7 @@ TEST_F(SettingsFileTest, DefaultFileIsBesideTheExecutable) {
   const std::string beside = (binary.parent_path() / "TAVREL.ini").string();
   ASSERT_FALSE(std::filesystem::exists(beside)) << beside << " is in the way";
   const SettingsFile besideExecutable;
-  EXPECT_EQ(besideExecutable.Path(),
-            ProgramPath::FromNative(binary.parent_path().string()) + "\\TAVREL.ini");
+  EXPECT_EQ(besideExecutable.Path(), ProgramPath::FromNative(binary.parent_path().string()) + "\\TAVREL.ini");
 
   std::ofstream(beside, std::ios::binary) << "[TAVREL]\r\nNextDelay=1234\r\n";
   Settings loaded;
@@ -126,10 +124,12 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhy) {
     int error;
   } cases[] = {
       {"a_folder", [](TempFolder&) { std::filesystem::create_directory("TAVREL.ini"); }, EISDIR},
-      {"read_only", [](TempFolder& f) {
+      {"read_only",
+       [](TempFolder& f) {
          f.Write("TAVREL.ini", "[TAVREL]\r\n");
          ::chmod("TAVREL.ini", 0444);
-       }, EROFS},
+       },
+       EROFS},
   };
   for (const auto& c : cases) {
     TempFolder other;
@@ -143,7 +143,8 @@ TEST_F(SettingsFileTest, AFailedSaveSaysWhy) {
 TEST_F(SettingsFileTest, AFolderThisUserMayNotWriteIsSaid) {
   ::chmod(folder.Native().c_str(), 0555);
   int code = 0;
-  const bool ran = OtherProcess::RunAsNobody([] { return SettingsFile("TAVREL.ini").Save(Settings()); }, code);
+  const bool ran =
+      OtherProcess::RunAsNobody([] { return SettingsFile("TAVREL.ini").Save(Settings()); }, code);
   ::chmod(folder.Native().c_str(), 0700);
   if (!ran) GTEST_SKIP() << "needs root to act as another user";
   EXPECT_EQ(code, EACCES);

@@ -1,12 +1,11 @@
 // Blocks of the store's pool: every size is usable whole, blocks never overlap,
 // and released blocks are handed out again without disturbing live ones.
-#include "store/BlockPool.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "store/BlockPool.h"
 #include "store/QuestionRecord.h"
 
 namespace {
@@ -51,8 +50,14 @@ TEST(BlockPool, AReleasedBlockIsHandedOutAgainForItsSize) {
 #endif
 
 TEST(OwnedText, CopiesAnyBytesAndReleasesThemAlone) {
-  const std::string sizes[] = {"", "a", std::string(6, 'b'), std::string(7, 'c'), std::string(510, 'd'),
-                               std::string(511, 'e'), std::string(5000, 'f'), std::string("x\0y", 3)};
+  const std::string sizes[] = {"",
+                               "a",
+                               std::string(6, 'b'),
+                               std::string(7, 'c'),
+                               std::string(510, 'd'),
+                               std::string(511, 'e'),
+                               std::string(5000, 'f'),
+                               std::string("x\0y", 3)};
   std::vector<OwnedText> texts;
   for (const std::string& bytes : sizes) texts.push_back(CopyText(bytes));
   for (size_t i = 0; i < texts.size(); ++i) {

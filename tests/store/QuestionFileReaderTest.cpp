@@ -1,11 +1,10 @@
 // The question-file grammar line by line, then whole files through the readers.
-#include "store/QuestionFileReader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "store/QuestionFileReader.h"
 #include "tests/support/StoreDump.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,8 +14,8 @@ namespace {
 std::string Fields(const QuestionFileReader& reader) {
   const auto& w = reader.Work();
   std::string out = std::to_string(w.type) + " g" + std::to_string(w.genre) + " f" +
-                    std::to_string(w.askFlag) + " [" + std::string(w.text) + "] [" +
-                    std::string(w.answer) + "]";
+                    std::to_string(w.askFlag) + " [" + std::string(w.text) + "] [" + std::string(w.answer) +
+                    "]";
   for (auto option : w.options) out += " [" + std::string(option) + "]";
   return out;
 }
@@ -72,8 +71,7 @@ const LineCase kLines[] = {
      "4 g0 f1 [古い順は？] [cadb] [い] [ろ] [は] [に]"},
     {"ord_answer_unchecked", "アニメ＆ゲーム,順番当て,q,い,ろ,は,に,zz,z,0",
      "4 g0 f0 [q] [zz,z] [い] [ろ] [は] [に]"},
-    {"ord_no_flag", "アニメ＆ゲーム,順番当て,q,い,ろ,は,に,abcd",
-     "4 g0 f1 [q] [abcd] [い] [ろ] [は] [に]"},
+    {"ord_no_flag", "アニメ＆ゲーム,順番当て,q,い,ろ,は,に,abcd", "4 g0 f1 [q] [abcd] [い] [ろ] [は] [に]"},
     {"ord_answer_short", "アニメ＆ゲーム,順番当て,q,い,ろ,は,に,abc", nullptr},
     {"ord_item_without_comma", "アニメ＆ゲーム,順番当て,q,い,ろ,は,に", nullptr},
     // Genres

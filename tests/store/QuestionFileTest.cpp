@@ -1,7 +1,5 @@
 // What a load could not take, and how the saves of the working folder's
 // question file keep it.
-#include "store/QuestionFile.h"
-
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <sys/stat.h>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "store/QuestionFile.h"
 #include "tests/support/OtherProcess.h"
 #include "tests/support/StoreDump.h"
 #include "tests/support/TempFolder.h"
@@ -131,7 +130,8 @@ TEST_F(QuestionFileTest, AFileThatLostLinesIsKeptBeforeTheFirstSave) {
 
   const QuestionFile::SaveResult second = file.Save(store);
   EXPECT_EQ(second.keptAs, "");
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"kvz/pc-backup-1.kvz", "kvz/pc-backup-2.kvz", "kvz/pc.kvz"}));
+  EXPECT_EQ(folder.Files(),
+            (std::vector<std::string>{"kvz/pc-backup-1.kvz", "kvz/pc-backup-2.kvz", "kvz/pc.kvz"}));
 }
 
 TEST_F(QuestionFileTest, TheCopyOfALinkedFileLiesBesideTheFileItself) {

@@ -1,7 +1,5 @@
 // Writing the store back: line formats and order, round trips, and that no
 // failure at any step can damage the file already saved.
-#include "store/QuestionFileWriter.h"
-
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "store/QuestionFileReader.h"
+#include "store/QuestionFileWriter.h"
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/StoreDump.h"
 #include "tests/support/TempFolder.h"
@@ -95,7 +94,7 @@ TEST_F(WriterTest, LinesForRecordsTheEditorMayHaveMade) {
   store.InsertAtHead(std::move(twice));
   ASSERT_EQ(QuestionFileWriter(store).WriteQuestionFile("out.kvz"), 1);
   EXPECT_EQ(folder.Read("out.kvz"),
-            "スポーツ,四択,問,他,他,同,他,4,0\r\n"  // no option equals the answer
+            "スポーツ,四択,問,他,他,同,他,4,0\r\n"        // no option equals the answer
             "アニメ＆ゲーム,連想,h,x,同,同,同,1,1\r\n");  // the first equal option
 }
 
@@ -123,7 +122,7 @@ TEST_F(WriterTest, AbsoluteProgramPathAndMissingFolder) {
 
 TEST_F(WriterTest, AFailureAtAnyStepLeavesTheTargetAsItWas) {
   folder.Write("kvz/pc.kvz", kMixed);  // the saved file, in its own bytes
-  QuestionStore store;  // 300 times what is saved: more than one block to write
+  QuestionStore store;                 // 300 times what is saved: more than one block to write
   for (int i = 0; i < 300; ++i) QuestionFileReader(store).MergeQuestionFile("kvz\\pc.kvz");
 
   FailingFileSystem counter(0);

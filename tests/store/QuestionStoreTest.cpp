@@ -1,12 +1,11 @@
 // The store's tables, its lists and counts, and drawing askable questions.
-#include "store/QuestionStore.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "platform/base/RuntimeRandom.h"
+#include "store/QuestionStore.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ std::string Hex(const char* text) {
 // The bytes that question files hold, whatever the source's encoding.
 TEST(NameTables, HoldTheShiftJisBytesOfTheFileFormat) {
   QuestionStore store;
-  const char* const types[] = {"81 9B 81 7E", "8E 6C 91 F0", "98 41 91 7A",
-                               "8E 6C 95 B6 8E 9A 8C BE 97 74", "8F 87 94 D4 93 96 82 C4"};
+  const char* const types[] = {"81 9B 81 7E", "8E 6C 91 F0", "98 41 91 7A", "8E 6C 95 B6 8E 9A 8C BE 97 74",
+                               "8F 87 94 D4 93 96 82 C4"};
   for (int type = 0; type < kQuestionTypeCount; ++type)
     EXPECT_EQ(Hex(store.TypeName(type).c_str()), types[type]) << type;
   const char* const genres[] = {"83 41 83 6A 83 81 81 95 83 51 81 5B 83 80", "83 58 83 7C 81 5B 83 63",

@@ -11,21 +11,20 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/MessageBoxRunner.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/TimerQueue.h"
+#include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/qt/FontMapper.h"
 #include "platform/ui/qt/ListView.h"
 #include "platform/ui/qt/ListViewRoles.h"
 #include "platform/ui/qt/MenuBuilder.h"
-#include "platform/ui/MessageBoxRunner.h"
 #include "platform/ui/qt/TabControl.h"
-#include "platform/ui/TimerQueue.h"
 #include "platform/ui/qt/WidgetText.h"
-#include "platform/ui/Resources.h"
 
 namespace {
-
 
 bool IsPushButton(const QWidget* widget) {
   const ControlKind kind = ControlFactory::KindOf(widget);
@@ -100,8 +99,9 @@ void CDialog::ConnectControl(QWidget* widget) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     QObject::connect(button, &QAbstractButton::clicked, [this, id] { RouteCommand(id); });
   } else if (auto* tabs = dynamic_cast<TabControl*>(widget)) {
-    QObject::connect(tabs->Bar(), &QTabBar::currentChanged,
-                     [this, id] { RouteNotify({id, TCN_SELCHANGE, -1}); });
+    QObject::connect(tabs->Bar(), &QTabBar::currentChanged, [this, id] {
+      RouteNotify({id, TCN_SELCHANGE, -1});
+    });
   } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
     QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged,
                      [this, id](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -110,12 +110,14 @@ void CDialog::ConnectControl(QWidget* widget) {
                      });
     QObject::connect(tree->model(), &QAbstractItemModel::dataChanged,
                      [this, id](const QModelIndex& first, const QModelIndex&, const QList<int>& roles) {
-                       if (roles.contains(ListViewRoles::kData)) RouteNotify({id, LVN_ITEMCHANGED, first.row()});
+                       if (roles.contains(ListViewRoles::kData))
+                         RouteNotify({id, LVN_ITEMCHANGED, first.row()});
                      });
     if (auto* list = dynamic_cast<ListView*>(tree))
       list->ReportFocusedRow([this, id](int row) { RouteNotify({id, LVN_ITEMCHANGED, row}); });
-    QObject::connect(tree, &QAbstractItemView::clicked,
-                     [this, id](const QModelIndex& index) { RouteNotify({id, NM_CLICK, index.row()}); });
+    QObject::connect(tree, &QAbstractItemView::clicked, [this, id](const QModelIndex& index) {
+      RouteNotify({id, NM_CLICK, index.row()});
+    });
     window_->Watch(tree->viewport());  // its mouse presses set the message position
     QObject::connect(tree, &QWidget::customContextMenuRequested, [this, id, tree](const QPoint& at) {
       const QModelIndex index = tree->indexAt(at);

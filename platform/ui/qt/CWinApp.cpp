@@ -9,8 +9,8 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/NoDisplay.h"
-#include "platform/ui/qt/TextCodec.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/TextCodec.h"
 
 namespace {
 

@@ -19,9 +19,7 @@ CRect ToRect(const QPoint& topLeft, const QSize& size) {
 
 // A dialog's wrapper holds its client area; window-wide operations act on the
 // window around it.
-QWidget* Outer(QWidget* widget) {
-  return DialogWindow::IsClientArea(widget) ? widget->window() : widget;
-}
+QWidget* Outer(QWidget* widget) { return DialogWindow::IsClientArea(widget) ? widget->window() : widget; }
 
 }  // namespace
 
@@ -61,7 +59,9 @@ int CWnd::GetWindowText(char* buffer, int size) const {
   return count;
 }
 
-void CWnd::GetWindowText(std::string& text) const { text = widget_ ? WidgetText::Get(widget_) : std::string(); }
+void CWnd::GetWindowText(std::string& text) const {
+  text = widget_ ? WidgetText::Get(widget_) : std::string();
+}
 
 int CWnd::GetWindowTextLength() const {
   std::string text;
@@ -98,4 +98,3 @@ void CWnd::SetFont(CFont* font, BOOL redraw) {
 void CWnd::BringWindowToTop() {
   if (widget_) Outer(widget_)->raise();
 }
-

@@ -11,15 +11,15 @@
 
 #include <algorithm>
 
-#include "platform/ui/qt/Cp932Validator.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/qt/Cp932Validator.h"
 #include "platform/ui/qt/ListView.h"
 #include "platform/ui/qt/MultiLineEdit.h"
 #include "platform/ui/qt/RadioButton.h"
 #include "platform/ui/qt/StaticText.h"
 #include "platform/ui/qt/TabControl.h"
 #include "platform/ui/qt/WidgetText.h"
-#include "platform/ui/Resources.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ QTreeWidget* MakeListView(const ControlTemplate& control, QWidget* client) {
   tree->setUniformRowHeights(true);
   tree->setHeaderLabels({});
   tree->setSelectionMode((control.style & kSingleSel) ? QAbstractItemView::SingleSelection
-                                                       : QAbstractItemView::ExtendedSelection);
+                                                      : QAbstractItemView::ExtendedSelection);
   tree->setSelectionBehavior(QAbstractItemView::SelectItems);
   tree->header()->setSectionsClickable(!(control.style & kNoSortHeader));
   tree->header()->setStretchLastSection(false);
@@ -79,16 +79,26 @@ QSlider* MakeTrackBar(const ControlTemplate& control, QWidget* client) {
 QWidget* ControlFactory::Make(const ControlTemplate& control, int radioGroup, QWidget* client) {
   switch (control.kind) {
     case ControlKind::PushButton:
-    case ControlKind::DefPushButton: return new QPushButton(client);
-    case ControlKind::CheckBox: return new QCheckBox(client);
-    case ControlKind::RadioButton: return new RadioButton(radioGroup, client);
-    case ControlKind::Static: return MakeStatic(control, client);
-    case ControlKind::Icon: return MakeIcon(control, client);
-    case ControlKind::Edit: return MakeEdit(control, client);
-    case ControlKind::ComboBox: return new QComboBox(client);
-    case ControlKind::ListView: return MakeListView(control, client);
-    case ControlKind::TabControl: return new TabControl(client);
-    case ControlKind::TrackBar: return MakeTrackBar(control, client);
+    case ControlKind::DefPushButton:
+      return new QPushButton(client);
+    case ControlKind::CheckBox:
+      return new QCheckBox(client);
+    case ControlKind::RadioButton:
+      return new RadioButton(radioGroup, client);
+    case ControlKind::Static:
+      return MakeStatic(control, client);
+    case ControlKind::Icon:
+      return MakeIcon(control, client);
+    case ControlKind::Edit:
+      return MakeEdit(control, client);
+    case ControlKind::ComboBox:
+      return new QComboBox(client);
+    case ControlKind::ListView:
+      return MakeListView(control, client);
+    case ControlKind::TabControl:
+      return new TabControl(client);
+    case ControlKind::TrackBar:
+      return MakeTrackBar(control, client);
   }
   return new QWidget(client);
 }
@@ -109,8 +119,9 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, int radioGroup, 
   widget->setProperty(kStyleProperty, control.style);
   Place(widget, control);
   const bool takesFocus = control.kind != ControlKind::Static && control.kind != ControlKind::Icon;
-  widget->setFocusPolicy(!takesFocus ? Qt::NoFocus
-                                     : (control.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+  widget->setFocusPolicy(!takesFocus                  ? Qt::NoFocus
+                         : (control.style & kTabStop) ? Qt::StrongFocus
+                                                      : Qt::ClickFocus);
   if (control.text && *control.text) WidgetText::Set(widget, control.text);
   if (control.style & kHidden) widget->setVisible(false);
   if (control.style & kDisabled) widget->setEnabled(false);

@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #include "platform/ui/CDialog.h"
-#include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/MessagePosition.h"
+#include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/qt/MultiLineEdit.h"
 #include "platform/ui/qt/TabControl.h"
 

@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/base/ProgramPath.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/TimerQueue.h"
 #include "platform/ui/qt/DialogAccess.h"
 #include "platform/ui/qt/MenuBuilder.h"
-#include "platform/base/ProgramPath.h"
 #include "platform/ui/qt/TextCodec.h"
-#include "platform/ui/TimerQueue.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr uint64_t kMicrosPerMs = 1000;
 
 QTimer& WakeUpTimer() {
   static QTimer* timer = [] {
-    auto* made = new QTimer();  // lives as long as the program
+    auto* made = new QTimer();             // lives as long as the program
     made->setTimerType(Qt::PreciseTimer);  // never early, as window timers are never early
     QObject::connect(made, &QTimer::timeout, [] { TimerQueue::FireDue(Backend::Current().NowMicros()); });
     return made;
@@ -43,12 +43,14 @@ void QtBackend::WakeAt(uint64_t dueMicros) {
   const uint64_t wait = dueMicros > now ? dueMicros - now : 0;
   // A period past the toolkit's int milliseconds (NextDelay -1 is 4,294,967,295 ms)
   // waits as long as it can, as the system's own timers do.
-  const int needed = static_cast<int>(std::min<uint64_t>((wait + kMicrosPerMs - 1) / kMicrosPerMs, INT32_MAX));
+  const int needed =
+      static_cast<int>(std::min<uint64_t>((wait + kMicrosPerMs - 1) / kMicrosPerMs, INT32_MAX));
   // A repeating wake-up that already comes at the right time is left running:
   // re-arming the toolkit timer on every 1 ms expiry costs more than the expiry.
   QTimer& wakeUp = WakeUpTimer();
   const int remaining = wakeUp.remainingTime();
-  if (wakeUp.isActive() && wakeUp.interval() == needed && remaining <= needed && remaining >= needed - 1) return;
+  if (wakeUp.isActive() && wakeUp.interval() == needed && remaining <= needed && remaining >= needed - 1)
+    return;
   wakeUp.start(needed);
 }
 

@@ -89,7 +89,8 @@ class DecodeTable {
  public:
   DecodeTable() : pairs_(0x10000, 0) {
     std::string utf8;
-    for (int byte = 0; byte < 0x100; ++byte) single_[byte] = Decode(std::string(1, static_cast<char>(byte)), utf8);
+    for (int byte = 0; byte < 0x100; ++byte)
+      single_[byte] = Decode(std::string(1, static_cast<char>(byte)), utf8);
     for (int lead = 0x81; lead <= 0xFC; ++lead)
       if (IsLeadByte(static_cast<unsigned char>(lead)))
         for (int trail = 0x40; trail <= 0xFC; ++trail)
