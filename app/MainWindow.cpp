@@ -24,7 +24,7 @@ constexpr int kQuestionFontHeight = 16;
 }  // namespace
 
 MainWindow::MainWindow(SettingsFile settingsFile)
-    : CDialog(IDD_TAVREL_DIALOG), settingsFile_(std::move(settingsFile)) {
+    : CDialog(IDD_TAVREL_DIALOG), m_settingsFile(std::move(settingsFile)) {
   if (CWinApp* app = AfxGetApp()) m_icon = app->LoadIcon(IDR_MAINFRAME);
   MapCommand(IDC_NEXT_QUESTION, &MainWindow::OnNextQuestion);
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
@@ -76,9 +76,9 @@ void MainWindow::LoadQuestions() {
         Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
 }
 
-void MainWindow::LoadSettings() { settingsFile_.Load(m_settings); }
+void MainWindow::LoadSettings() { m_settingsFile.Load(m_settings); }
 
-int MainWindow::SaveSettings() { return settingsFile_.Save(m_settings); }
+int MainWindow::SaveSettings() { return m_settingsFile.Save(m_settings); }
 
 void MainWindow::OnNextQuestion() {
   KillTimer(kNextTimer);
@@ -229,7 +229,7 @@ void MainWindow::OnEditQuestions() {
 }
 
 void MainWindow::OnSettings() {
-  SettingsDialog settings(m_settings, settingsFile_.Path(), [this] { return SaveSettings(); });
+  SettingsDialog settings(m_settings, m_settingsFile.Path(), [this] { return SaveSettings(); });
   settings.DoModal();
   // A new pace counts from the next millisecond, not from the old pace's next step.
   if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);

@@ -63,7 +63,7 @@ class MainWindow : public CDialog {
   uint32_t Elapsed() const;
   int LineWidth() const;
 
-  SettingsFile settingsFile_;
+  SettingsFile m_settingsFile;
   HICON m_icon = nullptr;
   Quiz m_quiz;
   ReadOut m_readOut;

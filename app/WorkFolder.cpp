@@ -69,7 +69,7 @@ bool WorkFolder::Open(const CommandLine& line, const System& system, std::string
   if (!Enter(line, system, problem)) return false;
   // Two runs on one folder would each save over the other's progress. A folder
   // that cannot be locked at all (no locks on its file system) is used as it is.
-  if (lock_.Acquire("") == EWOULDBLOCK) {
+  if (m_lock.Acquire("") == EWOULDBLOCK) {
     problem = Messages::AlreadyRunning(FolderLock::WorkingFolder());
     return false;
   }
@@ -132,5 +132,5 @@ void WorkFolder::ChooseSettings(const System& system) {
     native = Places::UserSettingsFile(system.environment);
     fs::create_directories(fs::path(native).parent_path(), error);
   }
-  settingsPath_ = ProgramPath::FromNative(native);
+  m_settingsPath = ProgramPath::FromNative(native);
 }

@@ -31,13 +31,13 @@ class WorkFolder {
 
   // The settings file that Open chose: beside the executable, or the user's
   // own for an installed TAVREL.
-  SettingsFile Settings() const { return SettingsFile(settingsPath_); }
+  SettingsFile Settings() const { return SettingsFile(m_settingsPath); }
 
  private:
   bool Enter(const CommandLine& line, const System& system, std::string& problem);
   bool Fill(const System& system, std::string& problem);
   void ChooseSettings(const System& system);
 
-  FolderLock lock_;
-  std::string settingsPath_;  // program path
+  FolderLock m_lock;
+  std::string m_settingsPath;  // program path
 };

@@ -39,7 +39,7 @@ double BareSleepLoopCpu(UINT ms) {
 
 class TimedWindow : public CDialog {
  public:
-  explicit TimedWindow(int timers) : CDialog(IDD_ABOUTBOX), timers_(timers) {
+  explicit TimedWindow(int timers) : CDialog(IDD_ABOUTBOX), m_timers(timers) {
     MapTimer(&TimedWindow::OnTimer);
   }
 
@@ -48,7 +48,7 @@ class TimedWindow : public CDialog {
     ticks.reserve(kRunMs * 2);
     startCpu = ProcessCpuSeconds();
     start = Clock::now();
-    for (int id = 0; id < timers_; ++id) SetTimer(static_cast<UINT_PTR>(id), kPeriodMs);
+    for (int id = 0; id < m_timers; ++id) SetTimer(static_cast<UINT_PTR>(id), kPeriodMs);
     SetTimer(kEndTimer, kRunMs);
     return TRUE;
   }
@@ -74,16 +74,16 @@ class TimedWindow : public CDialog {
       return lateness.empty() ? 0.0 : lateness[static_cast<size_t>(q * (lateness.size() - 1))];
     };
     const double wall = std::chrono::duration<double>(end - start).count();
-    std::printf("%d x 1 ms window timer, real event loop, %.2f s\n", timers_, wall);
+    std::printf("%d x 1 ms window timer, real event loop, %.2f s\n", m_timers, wall);
     std::printf("  deliveries per second of timer 0: %.0f", ticks.size() / wall);
-    if (timers_ > 1) std::printf(", of timer 1: %.0f", otherTicks / wall);
+    if (m_timers > 1) std::printf(", of timer 1: %.0f", otherTicks / wall);
     std::printf("\n  lateness ms: p50 %.3f  p99 %.3f  max %.3f   (goal p99 <= 2)\n", at(0.5), at(0.99),
                 lateness.empty() ? 0.0 : lateness.back());
     std::printf("  CPU share of one core: %.2f %%   (goal <= 3)\n", (endCpu - startCpu) / wall * 100.0);
   }
 
  private:
-  int timers_;
+  int m_timers;
   std::vector<Clock::time_point> ticks;
   int otherTicks = 0;
   Clock::time_point start, end;

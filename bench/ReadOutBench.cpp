@@ -51,84 +51,85 @@ std::map<size_t, uint32_t> DueTimes(const std::string& text, int lineWidth) {
 
 class ReadOutWindow : public CDialog {
  public:
-  ReadOutWindow() : CDialog(IDD_TAVREL_DIALOG), text_(LongText()) { MapTimer(&ReadOutWindow::OnTimer); }
+  ReadOutWindow() : CDialog(IDD_TAVREL_DIALOG), m_text(LongText()) { MapTimer(&ReadOutWindow::OnTimer); }
 
   void DoDataExchange(CDataExchange* dx) override {
-    DDX_Control(dx, IDC_QUESTION_LABEL, textLabel_);
-    DDX_Control(dx, IDC_CLOCK_LABEL, clockLabel_);
+    DDX_Control(dx, IDC_QUESTION_LABEL, m_textLabel);
+    DDX_Control(dx, IDC_CLOCK_LABEL, m_clockLabel);
   }
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    font_.CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "ＭＳ ゴシック");
-    textLabel_.SetFont(&font_);
+    m_font.CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "ＭＳ ゴシック");
+    m_textLabel.SetFont(&m_font);
     CRect rect;
-    textLabel_.GetWindowRect(&rect);
-    lineWidth_ = (rect.Width() - 10) / 8;
-    due_ = DueTimes(text_, lineWidth_);
-    readOut_.Start(text_.c_str());
-    clock_.Start();
-    startCpu_ = ProcessCpuSeconds();
+    m_textLabel.GetWindowRect(&rect);
+    m_lineWidth = (rect.Width() - 10) / 8;
+    m_due = DueTimes(m_text, m_lineWidth);
+    m_readOut.Start(m_text.c_str());
+    m_clock.Start();
+    m_startCpu = ProcessCpuSeconds();
     // Start on a fresh tick of the millisecond clock, so that due times in its
     // milliseconds line up with the steady clock that times the steps.
     const uint32_t previous = timeGetTime();
-    while ((startMs_ = timeGetTime()) == previous) {
+    while ((m_startMs = timeGetTime()) == previous) {
     }
-    start_ = Clock::now();
+    m_start = Clock::now();
     SetTimer(0, 1);
     SetTimer(1, 1);
     return TRUE;
   }
 
   void OnTimer(UINT_PTR id) {
-    const uint32_t elapsed = timeGetTime() - startMs_;
+    const uint32_t elapsed = timeGetTime() - m_startMs;
     if (id == 1) {
-      const std::string time = clock_.Refresh(elapsed);
-      if (!time.empty()) clockLabel_.SetWindowText(time.c_str());
+      const std::string time = m_clock.Refresh(elapsed);
+      if (!time.empty()) m_clockLabel.SetWindowText(time.c_str());
       SetTimer(1, AnswerClock::UntilNextChange(elapsed));
       return;
     }
-    const size_t before = readOut_.Shown().size();
-    if (readOut_.Advance(elapsed, kCharSpeed, lineWidth_)) {
-      textLabel_.SetWindowText(readOut_.Shown().c_str());
-      const double shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-      for (auto it = due_.upper_bound(before); it != due_.end() && it->first <= readOut_.Shown().size(); ++it)
-        lateness_.push_back(shownMs - it->second);
+    const size_t before = m_readOut.Shown().size();
+    if (m_readOut.Advance(elapsed, kCharSpeed, m_lineWidth)) {
+      m_textLabel.SetWindowText(m_readOut.Shown().c_str());
+      const double shownMs = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
+      for (auto it = m_due.upper_bound(before); it != m_due.end() && it->first <= m_readOut.Shown().size();
+           ++it)
+        m_lateness.push_back(shownMs - it->second);
     }
-    if (!readOut_.Finished()) {
-      SetTimer(0, std::max<uint32_t>(1, readOut_.NextDue(kCharSpeed) - elapsed - 1));
+    if (!m_readOut.Finished()) {
+      SetTimer(0, std::max<uint32_t>(1, m_readOut.NextDue(kCharSpeed) - elapsed - 1));
       return;
     }
-    wall_ = std::chrono::duration<double>(Clock::now() - start_).count();
-    cpu_ = ProcessCpuSeconds() - startCpu_;
+    m_wall = std::chrono::duration<double>(Clock::now() - m_start).count();
+    m_cpu = ProcessCpuSeconds() - m_startCpu;
     EndDialog(IDOK);
   }
 
   void Report() {
-    std::sort(lateness_.begin(), lateness_.end());
-    auto at = [&](double q) { return lateness_[static_cast<size_t>(q * (lateness_.size() - 1))]; };
+    std::sort(m_lateness.begin(), m_lateness.end());
+    auto at = [&](double q) { return m_lateness[static_cast<size_t>(q * (m_lateness.size() - 1))]; };
     std::printf("read-out of %zu bytes at CharSpeed %d in the real event loop: %.2f s, %zu steps shown\n",
-                text_.size(), kCharSpeed, wall_, lateness_.size());
+                m_text.size(), kCharSpeed, m_wall, m_lateness.size());
     std::printf("  lateness ms: p50 %.3f  p99 %.3f  max %.3f   (goal p99 <= 2) %s\n", at(0.5), at(0.99),
-                lateness_.back(), at(0.99) <= 2 ? "met" : "MISSED");
-    std::printf("  CPU share of one core while revealing: %.2f %%   (goal <= 3) %s\n", cpu_ / wall_ * 100,
-                cpu_ / wall_ * 100 <= 3 ? "met" : "MISSED");
+                m_lateness.back(), at(0.99) <= 2 ? "met" : "MISSED");
+    std::printf("  CPU share of one core while revealing: %.2f %%   (goal <= 3) %s\n", m_cpu / m_wall * 100,
+                m_cpu / m_wall * 100 <= 3 ? "met" : "MISSED");
   }
 
  private:
-  std::string text_;
-  CStatic textLabel_;
-  CStatic clockLabel_;
-  CFont font_;
-  ReadOut readOut_;
-  AnswerClock clock_;
-  int lineWidth_ = 41;
-  std::map<size_t, uint32_t> due_;
-  std::vector<double> lateness_;
-  uint32_t startMs_ = 0;
-  Clock::time_point start_;
-  double startCpu_ = 0, cpu_ = 0, wall_ = 0;
+  std::string m_text;
+  CStatic m_textLabel;
+  CStatic m_clockLabel;
+  CFont m_font;
+  ReadOut m_readOut;
+  AnswerClock m_clock;
+  int m_lineWidth = 41;
+  std::map<size_t, uint32_t> m_due;
+  std::vector<double> m_lateness;
+  uint32_t m_startMs = 0;
+  Clock::time_point m_start;
+  double m_startCpu = 0, m_cpu = 0, m_wall = 0;
 };
 
 class BenchApp : public CWinApp {

@@ -42,7 +42,7 @@ const std::initializer_list<int> kKindControls[kQuestionTypeCount] = {
 }  // namespace
 
 QuestionEditor::QuestionEditor(QuestionStore& store, QuestionFile& questionFile)
-    : CDialog(IDD_QUESTION_MANAGER), store_(store), questionFile_(questionFile) {
+    : CDialog(IDD_QUESTION_MANAGER), m_store(store), m_questionFile(questionFile) {
   MapNotify(IDC_KIND_TABS, TCN_SELCHANGE, &QuestionEditor::OnTabSelChange);
   MapNotify(IDC_QUESTION_LIST, LVN_ITEMCHANGED, &QuestionEditor::OnListItemChanged);
   MapCommand(IDC_UPDATE, &QuestionEditor::OnUpdateQuestion);
@@ -69,7 +69,7 @@ BOOL QuestionEditor::OnInitDialog() {
   CDialog::OnInitDialog();
   AboutBox::AddToSystemMenu(*this);
   for (int kind = 0; kind < kQuestionTypeCount; ++kind)
-    m_tabs.InsertItem(kind, store_.TypeName(kind).c_str());
+    m_tabs.InsertItem(kind, m_store.TypeName(kind).c_str());
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   for (int column = 0; column < 4; ++column)
     m_list.InsertColumn(column, kColumns[column].caption, LVCFMT_LEFT, kColumns[column].width);
@@ -93,7 +93,7 @@ void QuestionEditor::OnTabSelChange(Notification*, LRESULT* result) {
     GetDlgItem(id)->ShowWindow(SW_HIDE);
   for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id) GetDlgItem(id)->ShowWindow(SW_HIDE);
   for (int id = IDC_FIELD0; id <= IDC_ORDER_ANSWER; ++id) GetDlgItem(id)->ShowWindow(SW_HIDE);
-  for (QuestionRecord* record = store_.Head(kind); record; record = record->next) AppendRow(*record);
+  for (QuestionRecord* record = m_store.Head(kind); record; record = record->next) AppendRow(*record);
   for (int id : {IDC_QUESTION_LIST, IDC_ASK_FLAG, IDC_GENRE_BOX}) GetDlgItem(id)->ShowWindow(SW_SHOW);
   ShowKindControls(kind);
   *result = 0;
@@ -110,13 +110,13 @@ void QuestionEditor::ShowKindControls(int kind) {
 // The row refers to its record from the start, so that making it does not
 // fill the fields as a change of its data would.
 void QuestionEditor::AppendRow(QuestionRecord& record) {
-  const int row = m_list.InsertItem(m_list.GetItemCount(), store_.GenreName(record.genre).c_str(),
+  const int row = m_list.InsertItem(m_list.GetItemCount(), m_store.GenreName(record.genre).c_str(),
                                     reinterpret_cast<DWORD_PTR>(&record));
   SetRowCells(row, record);
 }
 
 void QuestionEditor::SetRowCells(int row, const QuestionRecord& record) {
-  m_list.SetItemText(row, 0, store_.GenreName(record.genre).c_str());
+  m_list.SetItemText(row, 0, m_store.GenreName(record.genre).c_str());
   m_list.SetItemText(row, 1, TextOf(record.text));
   m_list.SetItemText(row, 2, TextOf(record.answer));
   m_list.SetItemText(row, 3, record.askFlag ? "する" : "しない");
@@ -137,8 +137,8 @@ void QuestionEditor::OnListItemChanged(Notification* notification, LRESULT* resu
 // in, then the extra ones that files brought, so that a question's genre
 // is the position of its entry and an unchanged update keeps it.
 void QuestionEditor::AddNewGenres() {
-  for (int genre = m_genreBox.GetCount(); genre < store_.GenreNameCount(); ++genre)
-    m_genreBox.AddString(store_.GenreName(genre).c_str());
+  for (int genre = m_genreBox.GetCount(); genre < m_store.GenreNameCount(); ++genre)
+    m_genreBox.AddString(m_store.GenreName(genre).c_str());
 }
 
 void QuestionEditor::OnListClick(Notification*, LRESULT* result) { *result = 0; }
@@ -192,7 +192,7 @@ void QuestionEditor::OnAddQuestion() {
   record->type = static_cast<uint8_t>(Kind());
   if (!BuildRecordFromFields(*record)) return;
   QuestionRecord& added = *record;
-  store_.InsertAtHead(std::move(record));
+  m_store.InsertAtHead(std::move(record));
   AppendRow(added);
 }
 
@@ -220,7 +220,7 @@ void QuestionEditor::OnListRightClick(Notification*, LRESULT* result) {
 void QuestionEditor::DeleteSelectedRows() {
   for (int row; (row = m_list.GetNextItem(-1, LVNI_SELECTED)) >= 0;) {
     auto* record = reinterpret_cast<QuestionRecord*>(m_list.GetItemData(row));
-    std::unique_ptr<QuestionRecord> deleted = store_.Unlink(record);
+    std::unique_ptr<QuestionRecord> deleted = m_store.Unlink(record);
     if (!deleted) return;
     m_list.DeleteItem(row);
   }
@@ -230,7 +230,7 @@ void QuestionEditor::OnLoadFile() {
   CFileDialog dialog(TRUE, "*.*", "pc.kvz", OFN_HIDEREADONLY, kFileFilter, this);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
-  QuestionFileReader reader(store_);
+  QuestionFileReader reader(m_store);
   reader.MergeQuestionFile(path.c_str());
   const QuestionFileReader::Report& report = reader.LastReport();
   // Questions read before a read error stay, as do those of the lines read whole.
@@ -244,24 +244,24 @@ void QuestionEditor::OnWriteFile() {
   CFileDialog dialog(FALSE, "*.*", "pc.kvz", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFileFilter, this);
   if (dialog.DoModal() != IDOK) return;
   const std::string path = dialog.GetPathName();
-  if (!QuestionFileWriter(store_).WriteQuestionFile(path.c_str()))
+  if (!QuestionFileWriter(m_store).WriteQuestionFile(path.c_str()))
     MessageBox(Messages::WriteFailed(path, errno).c_str(), "");
 }
 
 // The close box saves the questions; the editor ends once they are saved or
 // the user chose to close without saving.
 void QuestionEditor::OnClose() {
-  SaveOnClose(*this, questionFile_, store_);
+  SaveOnClose(*this, m_questionFile, m_store);
   CDialog::OnClose();
 }
 
 void QuestionEditor::OnOK() {
-  store_.RecountAskable();
+  m_store.RecountAskable();
   CDialog::OnOK();
 }
 
 void QuestionEditor::OnCancel() {
-  store_.RecountAskable();
+  m_store.RecountAskable();
   CDialog::OnCancel();
 }
 

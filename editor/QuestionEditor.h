@@ -54,8 +54,8 @@ class QuestionEditor : public CDialog {
   // Bytes on a line of the question field.
   int LineLength() const;
 
-  QuestionStore& store_;
-  QuestionFile& questionFile_;
+  QuestionStore& m_store;
+  QuestionFile& m_questionFile;
   CTabCtrl m_tabs;
   CListCtrl m_list;
   CEdit m_questionField;

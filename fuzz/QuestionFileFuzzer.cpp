@@ -33,17 +33,17 @@ class ScratchFolder {
  public:
   ScratchFolder() {
     const char* base = std::getenv("TMPDIR");
-    path_ = std::string(base ? base : "/tmp") + "/tavrel-fuzz-XXXXXX";
-    if (!::mkdtemp(path_.data())) std::abort();
+    m_path = std::string(base ? base : "/tmp") + "/tavrel-fuzz-XXXXXX";
+    if (!::mkdtemp(m_path.data())) std::abort();
   }
   ~ScratchFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(m_path, ignored);
   }
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return m_path; }
 
  private:
-  std::string path_;
+  std::string m_path;
 };
 
 const std::string& Folder() {

@@ -32,7 +32,7 @@ void Quiz::Forget() {
   assert(m_savedOrderingAnswer.empty());
   m_question = Question();
   m_storedRecord = nullptr;
-  missed_ = false;
+  m_missed = false;
 }
 
 const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
@@ -47,14 +47,14 @@ const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
   m_question.askFlag = record->askFlag;
   m_inputLength = 0;
   m_answerInput.clear();
-  missed_ = false;
+  m_missed = false;
 
-  layout_ = Layout();
+  m_layout = Layout();
   switch (m_question.type) {
     case TrueFalse:
-      layout_.count = 2;
-      layout_.texts[0] = wideTexts_[0] = kTrue;
-      layout_.texts[1] = wideTexts_[1] = kFalse;
+      m_layout.count = 2;
+      m_layout.texts[0] = m_wideTexts[0] = kTrue;
+      m_layout.texts[1] = m_wideTexts[1] = kFalse;
       break;
     case FourChoice:
     case Association:
@@ -68,25 +68,25 @@ const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
       RearrangeOrderingAnswer();
       break;
   }
-  return layout_;
+  return m_layout;
 }
 
 void Quiz::LayOutChoices() {
-  Shuffle(order_, kWideButtons);
-  layout_.count = kWideButtons;
-  for (int k = 0; k < kWideButtons; ++k) layout_.texts[k] = wideTexts_[k] = m_question.options[order_[k]];
+  Shuffle(m_order, kWideButtons);
+  m_layout.count = kWideButtons;
+  for (int k = 0; k < kWideButtons; ++k) m_layout.texts[k] = m_wideTexts[k] = m_question.options[m_order[k]];
 }
 
 // Each small button gets one two-byte slot of the 20 bytes offered.
 void Quiz::LayOutCharacters() {
-  Shuffle(order_, kSmallButtons);
-  layout_.small = true;
-  layout_.count = kSmallButtons;
+  Shuffle(m_order, kSmallButtons);
+  m_layout.small = true;
+  m_layout.count = kSmallButtons;
   const char* offered = m_question.options[0];
   const size_t length = std::strlen(offered);
   for (int k = 0; k < kSmallButtons; ++k) {
-    const size_t start = std::min<size_t>(2 * order_[k], length);
-    layout_.texts[k].assign(offered + start, std::min<size_t>(2, length - start));
+    const size_t start = std::min<size_t>(2 * m_order[k], length);
+    m_layout.texts[k].assign(offered + start, std::min<size_t>(2, length - start));
   }
 }
 
@@ -100,7 +100,7 @@ void Quiz::RearrangeOrderingAnswer() {
   for (size_t i = 0; i < length; ++i) {
     const int item = answer[i] - 'a';
     for (int button = 0; button < kWideButtons; ++button)
-      if (order_[button] == item) answer[i] = static_cast<char>('a' + button);
+      if (m_order[button] == item) answer[i] = static_cast<char>('a' + button);
   }
 }
 
@@ -115,7 +115,7 @@ Quiz::Press Quiz::PressButton(int index) {
       break;
     case FourCharWord:
       if (m_inputLength == kAnswerLength) return press;  // until the next question
-      m_answerInput += layout_.texts[index];
+      m_answerInput += m_layout.texts[index];
       break;
     case Ordering:
       if (m_inputLength == kAnswerLength) return press;
@@ -133,7 +133,7 @@ Quiz::Press Quiz::PressButton(int index) {
       press.correct = IsAnswer(m_answerInput.c_str());
     }
   }
-  if (press.judged && !press.correct) missed_ = true;
+  if (press.judged && !press.correct) m_missed = true;
   return press;
 }
 
@@ -158,14 +158,14 @@ Quiz::Marks Quiz::MarkAnswer() const {
 }
 
 void Quiz::ClearAskFlag(QuestionStore& store) {
-  if (!m_storedRecord || !m_storedRecord->askFlag || missed_) return;
+  if (!m_storedRecord || !m_storedRecord->askFlag || m_missed) return;
   m_storedRecord->askFlag = 0;
   store.LowerAskableCount(m_storedRecord->type);
 }
 
 int Quiz::FindAnswerButton() const {
   for (int k = 0; k < kWideButtons - 1; ++k)
-    if (IsAnswer(wideTexts_[k].c_str())) return k;
+    if (IsAnswer(m_wideTexts[k].c_str())) return k;
   return kWideButtons - 1;
 }
 

@@ -87,8 +87,8 @@ class Quiz {
   std::string m_answerInput;
   std::string m_savedOrderingAnswer;  // empty when nothing is rearranged
   int m_inputLength = 0;
-  bool missed_ = false;  // judged wrong since the draw
-  int order_[kSmallButtons] = {};
-  Layout layout_;
-  std::string wideTexts_[kWideButtons];  // as the wide buttons show them, old texts included
+  bool m_missed = false;  // judged wrong since the draw
+  int m_order[kSmallButtons] = {};
+  Layout m_layout;
+  std::string m_wideTexts[kWideButtons];  // as the wide buttons show them, old texts included
 };

@@ -12,12 +12,12 @@ const char kLineBreak[] = "\r\n";
 }  // namespace
 
 void ReadOut::Start(const char* text) {
-  text_ = text;
-  length_ = static_cast<uint32_t>(std::strlen(text));
+  m_text = text;
+  m_length = static_cast<uint32_t>(std::strlen(text));
   m_extraDelay = 0;
   m_revealPos = 0;
   m_lineStart = 0;
-  shown_.clear();
+  m_shown.clear();
 }
 
 // Milliseconds a byte: H = CharSpeed / 2, at least 1.
@@ -25,9 +25,9 @@ uint32_t ReadOut::Pace(int charSpeed) { return charSpeed < 2 ? 1 : static_cast<u
 
 bool ReadOut::Advance(uint32_t elapsed, int charSpeed, int lineWidth) {
   const uint32_t h = Pace(charSpeed);
-  const size_t shownBefore = shown_.size();
+  const size_t shownBefore = m_shown.size();
   while (!Finished() && elapsed / h > m_extraDelay / h + m_revealPos) TakeTimedStep(lineWidth);
-  return shown_.size() != shownBefore;
+  return m_shown.size() != shownBefore;
 }
 
 // The step at m_revealPos is taken once elapsed / H > m_extraDelay / H + m_revealPos.
@@ -41,10 +41,10 @@ void ReadOut::RevealRemaining(int lineWidth) {
 }
 
 void ReadOut::TakeTimedStep(int lineWidth) {
-  if (text_[m_revealPos] == '\\' && m_revealPos + 1 < length_) {
-    const char mark = text_[m_revealPos + 1];
+  if (m_text[m_revealPos] == '\\' && m_revealPos + 1 < m_length) {
+    const char mark = m_text[m_revealPos + 1];
     if (mark == '#') {
-      shown_ += kLineBreak;
+      m_shown += kLineBreak;
       m_lineStart = m_revealPos;
     } else if (mark == '$') {
       m_extraDelay += kPauseMs;
@@ -58,9 +58,9 @@ void ReadOut::TakeTimedStep(int lineWidth) {
 }
 
 void ReadOut::TakeInstantStep(int lineWidth) {
-  if (text_[m_revealPos] == '\\' && m_revealPos + 1 < length_) {
-    if (text_[m_revealPos + 1] == '#') {
-      shown_ += kLineBreak;
+  if (m_text[m_revealPos] == '\\' && m_revealPos + 1 < m_length) {
+    if (m_text[m_revealPos + 1] == '#') {
+      m_shown += kLineBreak;
       m_lineStart = m_revealPos;
     }
     m_revealPos += 2;
@@ -71,20 +71,20 @@ void ReadOut::TakeInstantStep(int lineWidth) {
 }
 
 bool ReadOut::ShowCharacter() {
-  const char byte = text_[m_revealPos];
-  if ((Cp932::StartsTwoByteCharacter(byte) || byte == '\\') && m_revealPos + 1 == length_) {
-    m_revealPos = length_;  // a pair cut short by the end of the text
+  const char byte = m_text[m_revealPos];
+  if ((Cp932::StartsTwoByteCharacter(byte) || byte == '\\') && m_revealPos + 1 == m_length) {
+    m_revealPos = m_length;  // a pair cut short by the end of the text
     return false;
   }
   const uint32_t size = Cp932::StartsTwoByteCharacter(byte) ? 2 : 1;
-  shown_.append(text_ + m_revealPos, size);
+  m_shown.append(m_text + m_revealPos, size);
   m_revealPos += size;
   return true;
 }
 
 void ReadOut::BreakForWidth(int lineWidth) {
   if (static_cast<int64_t>(m_revealPos) - m_lineStart >= lineWidth) {
-    shown_ += kLineBreak;
+    m_shown += kLineBreak;
     m_lineStart = m_revealPos;
   }
 }

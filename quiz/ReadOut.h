@@ -22,8 +22,8 @@ class ReadOut {
   // line counts its two markup bytes toward the width.
   void RevealRemaining(int lineWidth);
 
-  bool Finished() const { return m_revealPos >= length_; }
-  const std::string& Shown() const { return shown_; }
+  bool Finished() const { return m_revealPos >= m_length; }
+  const std::string& Shown() const { return m_shown; }
 
  private:
   static uint32_t Pace(int charSpeed);
@@ -34,10 +34,10 @@ class ReadOut {
   bool ShowCharacter();
   void BreakForWidth(int lineWidth);
 
-  const char* text_ = "";
-  uint32_t length_ = 0;
+  const char* m_text = "";
+  uint32_t m_length = 0;
   uint32_t m_extraDelay = 0;
   uint32_t m_revealPos = 0;
   uint32_t m_lineStart = 0;
-  std::string shown_;
+  std::string m_shown;
 };

@@ -20,9 +20,9 @@ int CheckOf(int flag) { return flag == 1 ? BST_CHECKED : BST_UNCHECKED; }
 SettingsDialog::SettingsDialog(Settings& settings, std::string settingsPath,
                                std::function<int()> saveSettings)
     : CDialog(IDD_CONFIG),
-      settings_(settings),
-      settingsPath_(std::move(settingsPath)),
-      saveSettings_(std::move(saveSettings)) {}
+      m_settings(settings),
+      m_settingsPath(std::move(settingsPath)),
+      m_saveSettings(std::move(saveSettings)) {}
 
 void SettingsDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -36,23 +36,23 @@ void SettingsDialog::DoDataExchange(CDataExchange* dx) {
 BOOL SettingsDialog::OnInitDialog() {
   const BOOL result = CDialog::OnInitDialog();
   m_charSpeed.SetRange(0, kMaxCharSpeed);
-  m_charSpeed.SetPos(settings_.CharSpeed);
+  m_charSpeed.SetPos(m_settings.CharSpeed);
   m_nextDelay.SetRange(kMinDelayPosition, kMaxDelayPosition);
-  m_nextDelay.SetPos(settings_.NextDelay / kDelayStep);
-  m_correct.SetCheck(CheckOf(settings_.Correct));
-  m_sound.SetCheck(CheckOf(settings_.Sound));
-  m_autoSave.SetCheck(CheckOf(settings_.AutoSave));
+  m_nextDelay.SetPos(m_settings.NextDelay / kDelayStep);
+  m_correct.SetCheck(CheckOf(m_settings.Correct));
+  m_sound.SetCheck(CheckOf(m_settings.Sound));
+  m_autoSave.SetCheck(CheckOf(m_settings.AutoSave));
   return result;
 }
 
 // "変更": every setting takes what its control shows, and all are saved.
 void SettingsDialog::OnOK() {
-  settings_.CharSpeed = m_charSpeed.GetPos();
-  settings_.NextDelay = m_nextDelay.GetPos() * kDelayStep;
-  settings_.Correct = m_correct.GetCheck();
-  settings_.Sound = m_sound.GetCheck();
-  settings_.AutoSave = m_autoSave.GetCheck();
+  m_settings.CharSpeed = m_charSpeed.GetPos();
+  m_settings.NextDelay = m_nextDelay.GetPos() * kDelayStep;
+  m_settings.Correct = m_correct.GetCheck();
+  m_settings.Sound = m_sound.GetCheck();
+  m_settings.AutoSave = m_autoSave.GetCheck();
   // The new values hold for this run even when they could not be kept.
-  if (const int error = saveSettings_()) MessageBox(Messages::WriteFailed(settingsPath_, error).c_str());
+  if (const int error = m_saveSettings()) MessageBox(Messages::WriteFailed(m_settingsPath, error).c_str());
   CDialog::OnOK();
 }

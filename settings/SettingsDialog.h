@@ -22,9 +22,9 @@ class SettingsDialog : public CDialog {
   void OnOK() override;
 
  private:
-  Settings& settings_;
-  std::string settingsPath_;
-  std::function<int()> saveSettings_;
+  Settings& m_settings;
+  std::string m_settingsPath;
+  std::function<int()> m_saveSettings;
   CSliderCtrl m_charSpeed;
   CSliderCtrl m_nextDelay;  // tenths of a second
   CButton m_sound;

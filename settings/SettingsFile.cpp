@@ -32,22 +32,22 @@ std::string BesideExecutable() {
 
 }  // namespace
 
-SettingsFile::SettingsFile() : path_(BesideExecutable()) {}
+SettingsFile::SettingsFile() : m_path(BesideExecutable()) {}
 
-SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {}
+SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
 
 void SettingsFile::Load(Settings& settings) const {
   const Settings defaults;
   for (const Key& key : kKeys)
     settings.*key.field = static_cast<std::int32_t>(
-        GetPrivateProfileIntA(kSection, key.name, defaults.*key.field, path_.c_str()));
+        GetPrivateProfileIntA(kSection, key.name, defaults.*key.field, m_path.c_str()));
 }
 
 int SettingsFile::Save(const Settings& settings) const {
   for (const Key& key : kKeys) {
     char value[16];
     std::snprintf(value, sizeof value, "%d", static_cast<int>(settings.*key.field));
-    if (!WritePrivateProfileStringA(kSection, key.name, value, path_.c_str())) return errno;
+    if (!WritePrivateProfileStringA(kSection, key.name, value, m_path.c_str())) return errno;
   }
   return 0;
 }

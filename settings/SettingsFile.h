@@ -23,7 +23,7 @@ class SettingsFile {
   explicit SettingsFile(std::string path);
 
   // "\home\me\tavrel\TAVREL.ini" for the executable "\home\me\tavrel\tavrel".
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return m_path; }
 
   // Sets every field: a key's stored integer, or the field's default when the
   // key or the file is missing or the file cannot be read.
@@ -34,5 +34,5 @@ class SettingsFile {
   int Save(const Settings& settings) const;
 
  private:
-  std::string path_;
+  std::string m_path;
 };

@@ -6,32 +6,32 @@
 #include "platform/files/KeepCopy.h"
 #include "store/QuestionFileWriter.h"
 
-QuestionFile::QuestionFile(FileSystem& files) : files_(files) {}
+QuestionFile::QuestionFile(FileSystem& files) : m_files(files) {}
 
 const QuestionFileReader::Report& QuestionFile::Load(QuestionStore& store) {
-  QuestionFileReader reader(store, files_);
+  QuestionFileReader reader(store, m_files);
   reader.LoadQuestionFile();
-  report_ = reader.LastReport();
-  if (report_.error == ENOENT) report_.error = 0;  // nothing to read yet
-  state_ = report_.error ? State::Unreadable : report_.skippedLines ? State::LostLines : State::Whole;
-  return report_;
+  m_report = reader.LastReport();
+  if (m_report.error == ENOENT) m_report.error = 0;  // nothing to read yet
+  m_state = m_report.error ? State::Unreadable : m_report.skippedLines ? State::LostLines : State::Whole;
+  return m_report;
 }
 
 QuestionFile::SaveResult QuestionFile::Save(const QuestionStore& store) {
   SaveResult result;
-  if (state_ == State::Unreadable) {
+  if (m_state == State::Unreadable) {
     result.outcome = SaveResult::NotRead;
     return result;
   }
-  if (state_ == State::LostLines) {
+  if (m_state == State::LostLines) {
     if (!KeepLoadedFile(result.keptAs)) {
       result.outcome = SaveResult::Failed;
       result.error = errno ? errno : EIO;
       return result;
     }
-    state_ = State::Whole;  // what the file held is safe now
+    m_state = State::Whole;  // what the file held is safe now
   }
-  if (!QuestionFileWriter(store, files_).WriteQuestionFile(kPath)) {
+  if (!QuestionFileWriter(store, m_files).WriteQuestionFile(kPath)) {
     result.outcome = SaveResult::Failed;
     result.error = errno;
   }
@@ -40,10 +40,10 @@ QuestionFile::SaveResult QuestionFile::Save(const QuestionStore& store) {
 
 // True once the file is kept, or when it is gone and holds nothing to keep.
 bool QuestionFile::KeepLoadedFile(std::string& keptAs) {
-  const std::string file = files_.ResolveLinks(kPath);
+  const std::string file = m_files.ResolveLinks(kPath);
   if (file.empty()) return false;
-  if (!files_.Exists(file)) return true;
-  keptAs = KeepCopy(files_, file, [&](long n) { return KeptName(file, n); });
+  if (!m_files.Exists(file)) return true;
+  keptAs = KeepCopy(m_files, file, [&](long n) { return KeptName(file, n); });
   return !keptAs.empty();
 }
 

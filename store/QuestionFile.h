@@ -28,7 +28,7 @@ class QuestionFile {
   // empty and the first save creates the file.
   const QuestionFileReader::Report& Load(QuestionStore& store);
   // True when the load could not read the file: saves leave it alone.
-  bool Unreadable() const { return state_ == State::Unreadable; }
+  bool Unreadable() const { return m_state == State::Unreadable; }
 
   // Writes every question of the store over the file (NotRead when it is
   // unreadable, and nothing is written).
@@ -43,7 +43,7 @@ class QuestionFile {
 
   bool KeepLoadedFile(std::string& keptAs);
 
-  FileSystem& files_;
-  QuestionFileReader::Report report_;
-  State state_ = State::Whole;
+  FileSystem& m_files;
+  QuestionFileReader::Report m_report;
+  State m_state = State::Whole;
 };

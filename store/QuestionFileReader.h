@@ -41,8 +41,8 @@ class QuestionFileReader {
   // filled, 0 when it is skipped. An accepted line whose genre is not built in
   // may add a genre-name entry; nothing else in the store changes.
   int ParseQuestionLine(std::string_view line);
-  const WorkRecord& Work() const { return work_; }
-  const Report& LastReport() const { return report_; }
+  const WorkRecord& Work() const { return m_work; }
+  const Report& LastReport() const { return m_report; }
 
   // Reads "kvz\pc.kvz" into the store; a file that cannot be opened leaves it
   // as it was. Always 0.
@@ -57,9 +57,9 @@ class QuestionFileReader {
   bool AddQuestion(std::string_view line);
   int ParseKindFields(std::string_view line, size_t pos);
 
-  QuestionStore& store_;
-  FileSystem& files_;
-  WorkRecord work_;
-  Report report_;
-  long lineNumber_ = 0;
+  QuestionStore& m_store;
+  FileSystem& m_files;
+  WorkRecord m_work;
+  Report m_report;
+  long m_lineNumber = 0;
 };

@@ -51,10 +51,10 @@ void AppendLine(std::string& line, const QuestionStore& store, const QuestionRec
 }  // namespace
 
 QuestionFileWriter::QuestionFileWriter(const QuestionStore& store, FileSystem& files)
-    : store_(store), files_(files) {}
+    : m_store(store), m_files(files) {}
 
 int QuestionFileWriter::WriteQuestionFile(const char* path) {
-  const int error = FileReplacer(files_).Replace(path, [this](std::FILE* file) { return WriteLines(file); });
+  const int error = FileReplacer(m_files).Replace(path, [this](std::FILE* file) { return WriteLines(file); });
   errno = error;
   return error ? 0 : 1;
 }
@@ -66,19 +66,19 @@ bool QuestionFileWriter::WriteLines(std::FILE* file) {
   std::string block;
   block.reserve(kBlockSize * 2);
   for (int type = 0; type < kQuestionTypeCount; ++type) {
-    for (const QuestionRecord* record = store_.Head(type); record; record = record->next) {
+    for (const QuestionRecord* record = m_store.Head(type); record; record = record->next) {
       // The record after next, and the texts that usually follow it in memory,
       // start loading while these lines are built: walking the list is
       // otherwise one wait for memory per record.
       if (record->next && record->next->next)
         for (int line = 0; line < 4; ++line)
           __builtin_prefetch(reinterpret_cast<const char*>(record->next->next) + 64 * line);
-      AppendLine(block, store_, *record);
+      AppendLine(block, m_store, *record);
       if (block.size() >= kBlockSize) {
-        if (!files_.Write(file, block.data(), block.size())) return false;
+        if (!m_files.Write(file, block.data(), block.size())) return false;
         block.clear();
       }
     }
   }
-  return block.empty() || files_.Write(file, block.data(), block.size());
+  return block.empty() || m_files.Write(file, block.data(), block.size());
 }

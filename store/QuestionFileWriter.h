@@ -24,6 +24,6 @@ class QuestionFileWriter {
  private:
   bool WriteLines(std::FILE* file);
 
-  const QuestionStore& store_;
-  FileSystem& files_;
+  const QuestionStore& m_store;
+  FileSystem& m_files;
 };

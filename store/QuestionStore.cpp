@@ -23,27 +23,27 @@ void ReleaseList(QuestionRecord* record) {
 
 }  // namespace
 
-QuestionStore::QuestionStore() : genreNames_(std::begin(kGenreNames), std::end(kGenreNames)) {}
+QuestionStore::QuestionStore() : m_genreNames(std::begin(kGenreNames), std::end(kGenreNames)) {}
 
 QuestionStore::~QuestionStore() { InitStore(); }
 
 void QuestionStore::InitStore() {
   for (int type = 0; type < kQuestionTypeCount; ++type) {
-    ReleaseList(heads_[type]);
-    heads_[type] = nullptr;
-    askableCounts_[type] = 0;
+    ReleaseList(m_heads[type]);
+    m_heads[type] = nullptr;
+    m_askableCounts[type] = 0;
   }
 }
 
 void QuestionStore::InsertAtHead(std::unique_ptr<QuestionRecord> record) {
   const int type = record->type;
   assert(type < kQuestionTypeCount);
-  record->next = heads_[type];
-  heads_[type] = record.release();
+  record->next = m_heads[type];
+  m_heads[type] = record.release();
 }
 
 std::unique_ptr<QuestionRecord> QuestionStore::Unlink(QuestionRecord* record) {
-  for (QuestionRecord** link = &heads_[record->type]; *link; link = &(*link)->next) {
+  for (QuestionRecord** link = &m_heads[record->type]; *link; link = &(*link)->next) {
     if (*link == record) {
       *link = record->next;
       record->next = nullptr;
@@ -55,14 +55,14 @@ std::unique_ptr<QuestionRecord> QuestionStore::Unlink(QuestionRecord* record) {
 
 void QuestionStore::RecountAskable() {
   for (int type = 0; type < kQuestionTypeCount; ++type) {
-    askableCounts_[type] = 0;
-    for (const QuestionRecord* r = heads_[type]; r; r = r->next)
-      if (r->askFlag) ++askableCounts_[type];
+    m_askableCounts[type] = 0;
+    for (const QuestionRecord* r = m_heads[type]; r; r = r->next)
+      if (r->askFlag) ++m_askableCounts[type];
   }
 }
 
 bool QuestionStore::HasAskable() const {
-  for (int count : askableCounts_)
+  for (int count : m_askableCounts)
     if (count > 0) return true;
   return false;
 }
@@ -72,12 +72,12 @@ QuestionRecord* QuestionStore::PickAskable() {
   int type;
   do {
     type = RandomBelow(kQuestionTypeCount);
-  } while (askableCounts_[type] == 0);
-  return AskableAt(type, RandomBelow(askableCounts_[type]));
+  } while (m_askableCounts[type] == 0);
+  return AskableAt(type, RandomBelow(m_askableCounts[type]));
 }
 
 QuestionRecord* QuestionStore::AskableAt(int type, int position) const {
-  QuestionRecord* record = heads_[type];
+  QuestionRecord* record = m_heads[type];
   while (record && !record->askFlag) record = record->next;
   while (record && position > 0) {
     record = record->next;
@@ -90,9 +90,9 @@ QuestionRecord* QuestionStore::AskableAt(int type, int position) const {
 const std::string& QuestionStore::TypeName(int type) const { return kTypeNames[type]; }
 
 int QuestionStore::ExtraGenre(std::string_view name) {
-  for (size_t genre = kBuiltInGenres; genre < genreNames_.size(); ++genre)
-    if (genreNames_[genre] == name) return static_cast<int>(genre);
-  if (genreNames_.size() == kMaxGenres) return -1;
-  genreNames_.emplace_back(name);
-  return static_cast<int>(genreNames_.size()) - 1;
+  for (size_t genre = kBuiltInGenres; genre < m_genreNames.size(); ++genre)
+    if (m_genreNames[genre] == name) return static_cast<int>(genre);
+  if (m_genreNames.size() == kMaxGenres) return -1;
+  m_genreNames.emplace_back(name);
+  return static_cast<int>(m_genreNames.size()) - 1;
 }

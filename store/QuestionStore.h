@@ -44,22 +44,22 @@ class QuestionStore {
   QuestionRecord* AskableAt(int type, int position) const;
   bool HasAskable() const;
 
-  QuestionRecord* Head(int type) const { return heads_[type]; }
-  int AskableCount(int type) const { return askableCounts_[type]; }
-  void RaiseAskableCount(int type) { ++askableCounts_[type]; }
-  void LowerAskableCount(int type) { --askableCounts_[type]; }
+  QuestionRecord* Head(int type) const { return m_heads[type]; }
+  int AskableCount(int type) const { return m_askableCounts[type]; }
+  void RaiseAskableCount(int type) { ++m_askableCounts[type]; }
+  void LowerAskableCount(int type) { --m_askableCounts[type]; }
 
   const std::string& TypeName(int type) const;
   // The number of built-in genres that a line's genre is compared with.
   int GenreCount() const { return kBuiltInGenres; }
-  const std::string& GenreName(int genre) const { return genreNames_[genre]; }
-  int GenreNameCount() const { return static_cast<int>(genreNames_.size()); }
+  const std::string& GenreName(int genre) const { return m_genreNames[genre]; }
+  int GenreNameCount() const { return static_cast<int>(m_genreNames.size()); }
   // The entry whose text is `name`, added from 5 on when it is new; -1 when the
   // table is full.
   int ExtraGenre(std::string_view name);
 
  private:
-  QuestionRecord* heads_[kQuestionTypeCount] = {};
-  int askableCounts_[kQuestionTypeCount] = {};
-  std::vector<std::string> genreNames_;
+  QuestionRecord* m_heads[kQuestionTypeCount] = {};
+  int m_askableCounts[kQuestionTypeCount] = {};
+  std::vector<std::string> m_genreNames;
 };

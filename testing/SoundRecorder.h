@@ -9,19 +9,19 @@
 
 class SoundRecorder : public SoundSink {
  public:
-  SoundRecorder() : previous_(SoundSink::Install(this)) {}
-  ~SoundRecorder() override { SoundSink::Install(previous_); }
+  SoundRecorder() : m_previous(SoundSink::Install(this)) {}
+  ~SoundRecorder() override { SoundSink::Install(m_previous); }
   SoundRecorder(const SoundRecorder&) = delete;
   SoundRecorder& operator=(const SoundRecorder&) = delete;
 
   // The program paths asked for so far, oldest first ("sound\0.wav").
-  const std::vector<std::string>& Paths() const { return paths_; }
+  const std::vector<std::string>& Paths() const { return m_paths; }
   int Play(const char* programPath) override {
-    paths_.emplace_back(programPath);
+    m_paths.emplace_back(programPath);
     return 1;
   }
 
  private:
-  SoundSink* previous_;
-  std::vector<std::string> paths_;
+  SoundSink* m_previous;
+  std::vector<std::string> m_paths;
 };

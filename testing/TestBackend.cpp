@@ -5,9 +5,9 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMenu.h"
 
-TestBackend::TestBackend() : previous_(Backend::Install(this)) {}
+TestBackend::TestBackend() : m_previous(Backend::Install(this)) {}
 
-TestBackend::~TestBackend() { Backend::Install(previous_); }
+TestBackend::~TestBackend() { Backend::Install(m_previous); }
 
 void TestBackend::RunModal(CDialog& dialog) {
   modalsOpened.push_back(dialog.TemplateId());

@@ -71,5 +71,5 @@ class TestBackend : public Backend {
   CWnd* MainWindow() override { return mainWindow; }
 
  private:
-  Backend* previous_;
+  Backend* m_previous;
 };

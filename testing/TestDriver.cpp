@@ -102,7 +102,7 @@ QPoint RowPoint(QTreeWidget* tree, int row) {
 
 TestDriver::TestDriver(uint32_t clock) {
   StartToolkit();
-  harness_.now = clock;
+  m_harness.now = clock;
   MessagePosition::Record(CPoint{});
 }
 
@@ -110,23 +110,23 @@ TestDriver::~TestDriver() = default;
 
 void TestDriver::SetClock(uint32_t now) {
   // Timers keep their remaining time: move the clock, then shift their due times.
-  const uint64_t before = harness_.now;
-  harness_.now = now;
+  const uint64_t before = m_harness.now;
+  m_harness.now = now;
   TimerQueue::MoveDueTimes((static_cast<int64_t>(now) - static_cast<int64_t>(before)) * 1000);
 }
 
-uint32_t TestDriver::Clock() const { return static_cast<uint32_t>(harness_.now); }
+uint32_t TestDriver::Clock() const { return static_cast<uint32_t>(m_harness.now); }
 // Each expiry fires at its own time: the clock reads its due time meanwhile.
 void TestDriver::Advance(uint32_t milliseconds) {
-  const uint64_t target = harness_.now + milliseconds;
+  const uint64_t target = m_harness.now + milliseconds;
   for (uint64_t due; TimerQueue::NextDue(due) && due <= target * 1000; TimerQueue::FireEarliest())
-    harness_.now = due / 1000;
-  harness_.now = target;
+    m_harness.now = due / 1000;
+  m_harness.now = target;
 }
 
 void TestDriver::Jump(uint32_t milliseconds) {
-  harness_.now += milliseconds;
-  TimerQueue::FireDue(harness_.now * 1000);
+  m_harness.now += milliseconds;
+  TimerQueue::FireDue(m_harness.now * 1000);
 }
 
 bool TestDriver::TimerRunning(const CDialog& dialog, UINT_PTR id) const {
@@ -134,7 +134,7 @@ bool TestDriver::TimerRunning(const CDialog& dialog, UINT_PTR id) const {
 }
 
 bool TestDriver::Open(CDialog& dialog) { return DialogAccess::Create(dialog); }
-void TestDriver::SetMainWindow(CWnd* window) { harness_.mainWindow = window; }
+void TestDriver::SetMainWindow(CWnd* window) { m_harness.mainWindow = window; }
 bool TestDriver::Ended(const CDialog& dialog) const { return dialog.IsEnded(); }
 int TestDriver::EndCode(const CDialog& dialog) const { return DialogAccess::EndCode(dialog); }
 
@@ -408,11 +408,11 @@ bool TestDriver::IsOnTop(CDialog& dialog, int id, int otherId) {
 }
 
 void TestDriver::ScriptModal(std::function<void(CDialog&)> script) {
-  harness_.modalScripts.push_back(std::move(script));
+  m_harness.modalScripts.push_back(std::move(script));
 }
-void TestDriver::ChooseFile(const std::string& programPath) { harness_.fileChoices.push_back(programPath); }
-void TestDriver::CancelFileDialog() { harness_.fileChoices.push_back(std::string()); }
-void TestDriver::AnswerReplace(bool replace) { harness_.replaceAnswers.push_back(replace); }
-void TestDriver::ChoosePopupCommand(UINT command) { harness_.popupChoices.push_back(command); }
+void TestDriver::ChooseFile(const std::string& programPath) { m_harness.fileChoices.push_back(programPath); }
+void TestDriver::CancelFileDialog() { m_harness.fileChoices.push_back(std::string()); }
+void TestDriver::AnswerReplace(bool replace) { m_harness.replaceAnswers.push_back(replace); }
+void TestDriver::ChoosePopupCommand(UINT command) { m_harness.popupChoices.push_back(command); }
 
-void TestDriver::AnswerMessageBox(int answer) { harness_.messageBoxAnswers.push_back(answer); }
+void TestDriver::AnswerMessageBox(int answer) { m_harness.messageBoxAnswers.push_back(answer); }

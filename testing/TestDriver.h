@@ -155,15 +155,15 @@ class TestDriver {
   void AnswerMessageBox(int answer);
 
   // --- What was shown
-  const std::vector<MessageBoxSeen>& MessageBoxes() const { return harness_.messageBoxes; }
-  const std::vector<FileDialogSeen>& FileDialogs() const { return harness_.fileDialogs; }
-  const std::vector<PopupSeen>& Popups() const { return harness_.popups; }
-  const std::vector<int>& ModalsOpened() const { return harness_.modalsOpened; }
+  const std::vector<MessageBoxSeen>& MessageBoxes() const { return m_harness.messageBoxes; }
+  const std::vector<FileDialogSeen>& FileDialogs() const { return m_harness.fileDialogs; }
+  const std::vector<PopupSeen>& Popups() const { return m_harness.popups; }
+  const std::vector<int>& ModalsOpened() const { return m_harness.modalsOpened; }
   // Misuse of the driver (a script that left its dialog open, a pop-up choice
   // that the menu lacks); a test fixture checks that it stays empty.
-  const std::vector<std::string>& Problems() const { return harness_.problems; }
+  const std::vector<std::string>& Problems() const { return m_harness.problems; }
   // The problems so far, which are then forgotten (for a test about them).
-  std::vector<std::string> TakeProblems() { return std::exchange(harness_.problems, {}); }
+  std::vector<std::string> TakeProblems() { return std::exchange(m_harness.problems, {}); }
 
  private:
   QWidget* Usable(CDialog& dialog, int id);
@@ -173,5 +173,5 @@ class TestDriver {
   bool ClickRow(CDialog& dialog, int id, int row, int modifiers);
   QWidget* Window(CDialog& dialog);
 
-  TestBackend harness_;
+  TestBackend m_harness;
 };

@@ -13,29 +13,29 @@ constexpr char kSeparator = '\\';
 // One iconv conversion, reused for every piece of one path.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
   ~Converter() {
-    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
   // Converts the whole text or nothing.
   bool Convert(std::string_view text, std::string& out) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) return false;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    if (m_cd == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     std::vector<char> buffer(text.size() * 4 + 4);
     char* in = const_cast<char*>(text.data());
     size_t inLeft = text.size();
     char* outPtr = buffer.data();
     size_t outLeft = buffer.size();
-    const bool ok = iconv(cd_, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
+    const bool ok = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
     if (ok) out.assign(buffer.data(), outPtr);
     return ok;
   }
 
  private:
-  iconv_t cd_;
+  iconv_t m_cd;
 };
 
 // Bytes of the UTF-8 character that starts text; 0 when no valid one does.

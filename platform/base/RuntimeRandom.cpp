@@ -1,10 +1,10 @@
 #include "platform/base/RuntimeRandom.h"
 
-uint32_t RuntimeRandom::state_ = 1;
+uint32_t RuntimeRandom::m_state = 1;
 
-void RuntimeRandom::Seed(uint32_t seed) { state_ = seed; }
+void RuntimeRandom::Seed(uint32_t seed) { m_state = seed; }
 
 int RuntimeRandom::Next() {
-  state_ = state_ * 214013u + 2531011u;
-  return static_cast<int>((state_ >> 16) & 0x7FFF);
+  m_state = m_state * 214013u + 2531011u;
+  return static_cast<int>((m_state >> 16) & 0x7FFF);
 }

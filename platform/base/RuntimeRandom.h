@@ -10,5 +10,5 @@ class RuntimeRandom {
   static int Next();  // 0 to 32767
 
  private:
-  static uint32_t state_;
+  static uint32_t m_state;
 };

@@ -33,7 +33,7 @@ bool ParseNumber(const std::string& text, size_t& at, char end, long& value) {
 
 }  // namespace
 
-FileReplacer::FileReplacer(FileSystem& files) : files_(files) {}
+FileReplacer::FileReplacer(FileSystem& files) : m_files(files) {}
 
 bool FileReplacer::IsLeftoverOf(const std::string& name, const std::string& targetName, long& pid) {
   const std::string prefix = "." + targetName + kTag;
@@ -46,29 +46,29 @@ bool FileReplacer::IsLeftoverOf(const std::string& name, const std::string& targ
 }
 
 int FileReplacer::Replace(const std::string& target, const Contents& write) {
-  target_ = files_.ResolveLinks(target);
-  if (target_.empty()) return LastError();
-  folder_ = ProgramPath::Folder(target_);
-  name_ = target_.substr(folder_.size());
+  m_target = m_files.ResolveLinks(target);
+  if (m_target.empty()) return LastError();
+  m_folder = ProgramPath::Folder(m_target);
+  m_name = m_target.substr(m_folder.size());
   FileStatus old;
-  hadTarget_ = files_.Status(target_, old);
-  if (!hadTarget_ && errno != ENOENT) return LastError();
-  if (hadTarget_)
+  m_hadTarget = m_files.Status(m_target, old);
+  if (!m_hadTarget && errno != ENOENT) return LastError();
+  if (m_hadTarget)
     if (const int refused = Refusal(old)) return refused;
   RemoveLeftovers();
 
   std::string temporary;
   // A file that replaces another stays private until it has the old one's bits.
-  std::FILE* file = CreateTemporary(temporary, hadTarget_ ? 0600 : 0666);
+  std::FILE* file = CreateTemporary(temporary, m_hadTarget ? 0600 : 0666);
   if (!file) return LastError();
   int error = 0;
   errno = 0;
-  if (!write(file) || !files_.Flush(file) || (hadTarget_ && !files_.AdoptOwnerAndMode(file, old)) ||
-      !files_.Sync(file))
+  if (!write(file) || !m_files.Flush(file) || (m_hadTarget && !m_files.AdoptOwnerAndMode(file, old)) ||
+      !m_files.Sync(file))
     error = LastError();
-  if (!files_.Close(file) && !error) error = LastError();
+  if (!m_files.Close(file) && !error) error = LastError();
   if (error) {
-    files_.Remove(temporary);
+    m_files.Remove(temporary);
     return error;
   }
   return PutInPlace(temporary);
@@ -77,27 +77,27 @@ int FileReplacer::Replace(const std::string& target, const Contents& write) {
 int FileReplacer::Refusal(const FileStatus& old) {
   if (old.isFolder) return EISDIR;
   if ((old.mode & 0222) == 0) return EROFS;
-  if (!files_.MayWrite(target_)) return LastError();
+  if (!m_files.MayWrite(m_target)) return LastError();
   return 0;
 }
 
 void FileReplacer::RemoveLeftovers() {
   std::vector<std::string> names;
-  files_.ListFolder(folder_, names);  // what could be listed is cleaned
+  m_files.ListFolder(m_folder, names);  // what could be listed is cleaned
   for (const std::string& name : names) {
     long pid = 0;
-    if (IsLeftoverOf(name, name_, pid) && !MayStillUse(pid)) files_.Remove(folder_ + name);
+    if (IsLeftoverOf(name, m_name, pid) && !MayStillUse(pid)) m_files.Remove(m_folder + name);
   }
 }
 
 std::string FileReplacer::NameOf(long attempt, const char* suffix) const {
-  return folder_ + "." + name_ + kTag + std::to_string(::getpid()) + "-" + std::to_string(attempt) + suffix;
+  return m_folder + "." + m_name + kTag + std::to_string(::getpid()) + "-" + std::to_string(attempt) + suffix;
 }
 
 std::FILE* FileReplacer::CreateTemporary(std::string& temporary, unsigned mode) {
   for (long attempt = 0; attempt < kNameTries; ++attempt) {
     temporary = NameOf(attempt, ".tmp");
-    if (std::FILE* file = files_.CreateNew(temporary, mode)) return file;
+    if (std::FILE* file = m_files.CreateNew(temporary, mode)) return file;
     if (errno != EEXIST) return nullptr;
   }
   return nullptr;
@@ -108,29 +108,29 @@ std::FILE* FileReplacer::CreateTemporary(std::string& temporary, unsigned mode) 
 std::string FileReplacer::LinkBackup() {
   for (long attempt = 0; attempt < kNameTries; ++attempt) {
     const std::string backup = NameOf(attempt, ".old");
-    if (files_.Link(target_, backup)) return backup;
+    if (m_files.Link(m_target, backup)) return backup;
     if (errno != EEXIST) break;
   }
   return std::string();
 }
 
 int FileReplacer::PutInPlace(const std::string& temporary) {
-  const std::string backup = hadTarget_ ? LinkBackup() : std::string();
-  if (!files_.Rename(temporary, target_)) {
+  const std::string backup = m_hadTarget ? LinkBackup() : std::string();
+  if (!m_files.Rename(temporary, m_target)) {
     const int error = LastError();
-    files_.Remove(temporary);
-    if (!backup.empty()) files_.Remove(backup);
+    m_files.Remove(temporary);
+    if (!backup.empty()) m_files.Remove(backup);
     return error;
   }
-  if (!files_.SyncFolder(folder_)) {
+  if (!m_files.SyncFolder(m_folder)) {
     const int error = LastError();
     // The rename may not survive a crash: put the old state back.
     if (!backup.empty())
-      files_.Rename(backup, target_);
-    else if (!hadTarget_)
-      files_.Remove(target_);
+      m_files.Rename(backup, m_target);
+    else if (!m_hadTarget)
+      m_files.Remove(m_target);
     return error;
   }
-  if (!backup.empty()) files_.Remove(backup);
+  if (!backup.empty()) m_files.Remove(backup);
   return 0;
 }

@@ -43,9 +43,9 @@ class FileReplacer {
   int PutInPlace(const std::string& temporary);
   std::string NameOf(long attempt, const char* suffix) const;
 
-  FileSystem& files_;
-  std::string target_;  // the file itself, links followed
-  std::string folder_;
-  std::string name_;
-  bool hadTarget_ = false;
+  FileSystem& m_files;
+  std::string m_target;  // the file itself, links followed
+  std::string m_folder;
+  std::string m_name;
+  bool m_hadTarget = false;
 };

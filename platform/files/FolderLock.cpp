@@ -10,7 +10,7 @@
 #include "platform/base/ProgramPath.h"
 
 FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);
+  if (m_fd >= 0) ::close(m_fd);
 }
 
 int FolderLock::Acquire(const std::string& folder) {
@@ -22,8 +22,8 @@ int FolderLock::Acquire(const std::string& folder) {
     ::close(fd);
     return error;
   }
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = fd;
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = fd;
   return 0;
 }
 

@@ -21,5 +21,5 @@ class FolderLock {
   static std::string WorkingFolder();
 
  private:
-  int fd_ = -1;
+  int m_fd = -1;
 };

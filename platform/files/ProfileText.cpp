@@ -86,7 +86,7 @@ ProfileText::ProfileText(std::string_view bytes) {
   while (!bytes.empty()) {
     const size_t end = bytes.find('\n');
     const size_t length = end == kNone ? bytes.size() : end + 1;
-    lines_.emplace_back(bytes.substr(0, length));
+    m_lines.emplace_back(bytes.substr(0, length));
     bytes.remove_prefix(length);
   }
 }
@@ -95,8 +95,8 @@ ProfileText::Place ProfileText::Locate(std::string_view section, std::string_vie
   Place place;
   bool inSection = false;       // under a header with the section's name
   bool inFirstSection = false;  // under the first such header
-  for (size_t i = 0; i < lines_.size(); ++i) {
-    const ParsedLine line = Parse(lines_[i]);
+  for (size_t i = 0; i < m_lines.size(); ++i) {
+    const ParsedLine line = Parse(m_lines[i]);
     if (line.kind == LineKind::Section) {
       inSection = SameName(line.name, section);
       inFirstSection = inSection && place.insertAt == kNone;
@@ -115,7 +115,7 @@ ProfileText::Place ProfileText::Locate(std::string_view section, std::string_vie
 bool ProfileText::Find(std::string_view section, std::string_view key, std::string& value) const {
   const Place place = Locate(section, key);
   if (place.key == kNone) return false;
-  value = Parse(lines_[place.key]).value;
+  value = Parse(m_lines[place.key]).value;
   return true;
 }
 
@@ -124,20 +124,20 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
   line.append(key).append("=").append(value).append("\r\n");
   const Place place = Locate(section, key);
   if (place.key != kNone) {
-    lines_[place.key] = line;
+    m_lines[place.key] = line;
   } else if (place.insertAt != kNone) {
     EndLine(place.insertAt - 1);
-    lines_.insert(lines_.begin() + place.insertAt, line);
+    m_lines.insert(m_lines.begin() + place.insertAt, line);
   } else {
-    if (!lines_.empty()) EndLine(lines_.size() - 1);
-    lines_.push_back(std::string("[").append(section).append("]\r\n"));
-    lines_.push_back(line);
+    if (!m_lines.empty()) EndLine(m_lines.size() - 1);
+    m_lines.push_back(std::string("[").append(section).append("]\r\n"));
+    m_lines.push_back(line);
   }
 }
 
 // Gives a last line without an end its CR LF, so that a line can follow it.
 void ProfileText::EndLine(size_t index) {
-  std::string& line = lines_[index];
+  std::string& line = m_lines[index];
   const char last = line.empty() ? '\0' : line.back();
   if (last == '\r')
     line += '\n';
@@ -147,6 +147,6 @@ void ProfileText::EndLine(size_t index) {
 
 std::string ProfileText::Bytes() const {
   std::string bytes;
-  for (const std::string& line : lines_) bytes += line;
+  for (const std::string& line : m_lines) bytes += line;
   return bytes;
 }

@@ -34,5 +34,5 @@ class ProfileText {
   Place Locate(std::string_view section, std::string_view key) const;
   void EndLine(size_t index);
 
-  std::vector<std::string> lines_;  // each with its line end; the last may have none
+  std::vector<std::string> m_lines;  // each with its line end; the last may have none
 };

@@ -34,25 +34,25 @@ bool SoundPlayer::Play(const std::string& nativePath) {
   if (!Open() || !LoadConverted(nativePath, samples)) return false;
   // Under the device's lock the audio thread sees the old sound or the new
   // one from its start, never a mix or a gap between them.
-  SDL_LockAudioDevice(device_);
-  SDL_ClearQueuedAudio(device_);
-  const bool queued = SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) == 0;
-  SDL_UnlockAudioDevice(device_);
+  SDL_LockAudioDevice(m_device);
+  SDL_ClearQueuedAudio(m_device);
+  const bool queued = SDL_QueueAudio(m_device, samples.data(), static_cast<Uint32>(samples.size())) == 0;
+  SDL_UnlockAudioDevice(m_device);
   return queued;
 }
 
 void SoundPlayer::Close() {
-  if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);
+  if (m_device != 0) {
+    SDL_CloseAudioDevice(m_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device_ = 0;
+    m_device = 0;
   }
-  triedToOpen_ = false;
+  m_triedToOpen = false;
 }
 
 bool SoundPlayer::Open() {
-  if (device_ != 0 || triedToOpen_) return device_ != 0;
-  triedToOpen_ = true;
+  if (m_device != 0 || m_triedToOpen) return m_device != 0;
+  m_triedToOpen = true;
   // SDL would otherwise turn SIGINT and SIGTERM into events that nobody reads,
   // and the program would no longer end on them.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -64,15 +64,15 @@ bool SoundPlayer::Open() {
   wanted.channels = kChannels;
   wanted.samples = kBufferFrames;
   SDL_AudioSpec obtained{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
-  if (device_ == 0) {
+  m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (m_device == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  format_ = obtained.format;
-  channels_ = obtained.channels;
-  rate_ = obtained.freq;
-  SDL_PauseAudioDevice(device_, 0);  // plays silence while nothing is queued
+  m_format = obtained.format;
+  m_channels = obtained.channels;
+  m_rate = obtained.freq;
+  SDL_PauseAudioDevice(m_device, 0);  // plays silence while nothing is queued
   return true;
 }
 
@@ -85,7 +85,7 @@ bool SoundPlayer::LoadConverted(const std::string& nativePath, std::vector<uint8
   if (!SDL_LoadWAV(nativePath.c_str(), &spec, &raw, &length)) return false;
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(raw, &SDL_FreeWAV);
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, format_, channels_, rate_) < 0)
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, m_format, m_channels, m_rate) < 0)
     return false;
   const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
   const Uint32 whole = length - length % frameBytes;

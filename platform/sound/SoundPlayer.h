@@ -32,12 +32,12 @@ class SoundPlayer {
   // The file's samples in the device's format.
   bool LoadConverted(const std::string& nativePath, std::vector<uint8_t>& samples) const;
 
-  uint32_t device_ = 0;  // 0 while closed
-  bool triedToOpen_ = false;
+  uint32_t m_device = 0;  // 0 while closed
+  bool m_triedToOpen = false;
   // The format that the device took, which every file is converted to.
-  uint16_t format_ = 0;
-  uint8_t channels_ = 0;
-  int rate_ = 0;
+  uint16_t m_format = 0;
+  uint8_t m_channels = 0;
+  int m_rate = 0;
 };
 
 // Where PlaySoundA sends each sound: the SoundPlayer unless another sink is

@@ -6,11 +6,11 @@ class CWnd;
 
 class CDataExchange {
  public:
-  explicit CDataExchange(CDialog* dialog) : dialog_(dialog) {}
-  CDialog* Dialog() const { return dialog_; }
+  explicit CDataExchange(CDialog* dialog) : m_dialog(dialog) {}
+  CDialog* Dialog() const { return m_dialog; }
 
  private:
-  CDialog* dialog_;
+  CDialog* m_dialog;
 };
 
 // Binds `wrapper` to control `id` of the dialog; the wrapper is detached when

@@ -39,8 +39,8 @@ class CDialog : public CWnd {
   // The end code given to EndDialog; -1 when the template does not exist.
   virtual intptr_t DoModal();
   void EndDialog(int code);
-  bool IsEnded() const { return ended_; }
-  int TemplateId() const { return templateId_; }
+  bool IsEnded() const { return m_ended; }
+  int TemplateId() const { return m_templateId; }
 
   // Binds the controls (the base calls DoDataExchange). TRUE puts the focus
   // on the first visible tab stop.
@@ -80,25 +80,25 @@ class CDialog : public CWnd {
  protected:
   template <class D>
   void MapCommand(int id, void (D::*handler)()) {
-    map_.AddCommand(id, [this, handler] { (static_cast<D*>(this)->*handler)(); });
+    m_map.AddCommand(id, [this, handler] { (static_cast<D*>(this)->*handler)(); });
   }
-  void MapCommand(int id, std::function<void()> handler) { map_.AddCommand(id, std::move(handler)); }
+  void MapCommand(int id, std::function<void()> handler) { m_map.AddCommand(id, std::move(handler)); }
   template <class D>
   void MapNotify(int id, int code, void (D::*handler)(Notification*, LRESULT*)) {
-    map_.AddNotify(id, code,
-                   [this, handler](Notification* n, LRESULT* r) { (static_cast<D*>(this)->*handler)(n, r); });
+    m_map.AddNotify(
+        id, code, [this, handler](Notification* n, LRESULT* r) { (static_cast<D*>(this)->*handler)(n, r); });
   }
   template <class D>
   void MapTimer(void (D::*handler)(UINT_PTR)) {
-    map_.SetTimer([this, handler](UINT_PTR id) { (static_cast<D*>(this)->*handler)(id); });
+    m_map.SetTimer([this, handler](UINT_PTR id) { (static_cast<D*>(this)->*handler)(id); });
   }
   template <class D>
   void MapClose(void (D::*handler)()) {
-    map_.SetClose([this, handler] { (static_cast<D*>(this)->*handler)(); });
+    m_map.SetClose([this, handler] { (static_cast<D*>(this)->*handler)(); });
   }
   template <class D>
   void MapSysCommand(void (D::*handler)(UINT, LPARAM)) {
-    map_.SetSysCommand([this, handler](UINT id, LPARAM p) { (static_cast<D*>(this)->*handler)(id, p); });
+    m_map.SetSysCommand([this, handler](UINT id, LPARAM p) { (static_cast<D*>(this)->*handler)(id, p); });
   }
 
  private:
@@ -129,17 +129,17 @@ class CDialog : public CWnd {
   void PressEscape();
   void ShowSystemMenu(CPoint screen);
 
-  int templateId_;
-  CWnd* parent_;
-  const DialogTemplate* template_ = nullptr;
-  DialogWindow* window_ = nullptr;
-  std::vector<QWidget*> controls_;  // in template order
-  MessageMap map_;
-  CMenu systemMenu_;
-  CMenu menuBar_;
-  std::vector<CWnd*> bound_;
-  mutable std::map<int, std::unique_ptr<CWnd>> items_;
-  HICON icon_ = nullptr;
-  bool ended_ = false;
-  int endCode_ = 0;
+  int m_templateId;
+  CWnd* m_parent;
+  const DialogTemplate* m_template = nullptr;
+  DialogWindow* m_window = nullptr;
+  std::vector<QWidget*> m_controls;  // in template order
+  MessageMap m_map;
+  CMenu m_systemMenu;
+  CMenu m_menuBar;
+  std::vector<CWnd*> m_bound;
+  mutable std::map<int, std::unique_ptr<CWnd>> m_items;
+  HICON m_icon = nullptr;
+  bool m_ended = false;
+  int m_endCode = 0;
 };

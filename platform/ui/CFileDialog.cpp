@@ -6,23 +6,25 @@
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char* fileName, DWORD flags,
                          const char* filter, CWnd* /*parent*/)
-    : open_(openFileDialog != FALSE),
-      defaultExt_(defaultExt ? defaultExt : ""),
-      fileName_(fileName ? fileName : ""),
-      flags_(flags),
-      filter_(filter ? filter : "") {}
+    : m_open(openFileDialog != FALSE),
+      m_defaultExt(defaultExt ? defaultExt : ""),
+      m_fileName(fileName ? fileName : ""),
+      m_flags(flags),
+      m_filter(filter ? filter : "") {}
 
 FileChoice CFileDialog::Describe() const {
   FileChoice seen;
-  seen.open = open_;
-  seen.nameFilters = FileFilter::ToNameFilters(filter_);
+  seen.open = m_open;
+  seen.nameFilters = FileFilter::ToNameFilters(m_filter);
   seen.selectedFilter = 0;
-  seen.fileName = fileName_;
-  seen.defaultSuffix = FileFilter::DefaultSuffix(defaultExt_, filter_);
-  seen.asksBeforeReplacing = !open_ && (flags_ & OFN_OVERWRITEPROMPT) != 0;
+  seen.fileName = m_fileName;
+  seen.defaultSuffix = FileFilter::DefaultSuffix(m_defaultExt, m_filter);
+  seen.asksBeforeReplacing = !m_open && (m_flags & OFN_OVERWRITEPROMPT) != 0;
   return seen;
 }
 
-intptr_t CFileDialog::DoModal() { return Backend::Current().ChooseFile(Describe(), path_) ? IDOK : IDCANCEL; }
+intptr_t CFileDialog::DoModal() {
+  return Backend::Current().ChooseFile(Describe(), m_path) ? IDOK : IDCANCEL;
+}
 
-std::string CFileDialog::GetFileName() const { return path_.substr(ProgramPath::Folder(path_).size()); }
+std::string CFileDialog::GetFileName() const { return m_path.substr(ProgramPath::Folder(m_path).size()); }

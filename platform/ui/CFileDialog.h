@@ -23,16 +23,16 @@ class CFileDialog {
   // IDOK once a file is chosen, IDCANCEL otherwise.
   intptr_t DoModal();
   // The chosen file's full program path ("\home\me\pc.kvz") and its name.
-  std::string GetPathName() const { return path_; }
+  std::string GetPathName() const { return m_path; }
   std::string GetFileName() const;
 
  private:
   FileChoice Describe() const;
 
-  bool open_;
-  std::string defaultExt_;
-  std::string fileName_;
-  DWORD flags_;
-  std::string filter_;
-  std::string path_;
+  bool m_open;
+  std::string m_defaultExt;
+  std::string m_fileName;
+  DWORD m_flags;
+  std::string m_filter;
+  std::string m_path;
 };

@@ -15,22 +15,22 @@ class CFont {
                    UINT underline, UINT strikeOut, UINT charSet, UINT outPrecision, UINT clipPrecision,
                    UINT quality, UINT pitchAndFamily, const char* face);
 
-  bool IsCreated() const { return created_; }
-  int Height() const { return height_; }
-  int Weight() const { return weight_; }
-  bool Italic() const { return italic_; }
-  bool Underline() const { return underline_; }
-  bool StrikeOut() const { return strikeOut_; }
-  bool FixedPitch() const { return fixedPitch_; }
-  const std::string& Face() const { return face_; }
+  bool IsCreated() const { return m_created; }
+  int Height() const { return m_height; }
+  int Weight() const { return m_weight; }
+  bool Italic() const { return m_italic; }
+  bool Underline() const { return m_underline; }
+  bool StrikeOut() const { return m_strikeOut; }
+  bool FixedPitch() const { return m_fixedPitch; }
+  const std::string& Face() const { return m_face; }
 
  private:
-  bool created_ = false;
-  int height_ = 0;
-  int weight_ = FW_NORMAL;
-  bool italic_ = false;
-  bool underline_ = false;
-  bool strikeOut_ = false;
-  bool fixedPitch_ = false;
-  std::string face_;
+  bool m_created = false;
+  int m_height = 0;
+  int m_weight = FW_NORMAL;
+  bool m_italic = false;
+  bool m_underline = false;
+  bool m_strikeOut = false;
+  bool m_fixedPitch = false;
+  std::string m_face;
 };

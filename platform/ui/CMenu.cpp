@@ -10,7 +10,7 @@ CMenu::~CMenu() = default;
 BOOL CMenu::LoadMenu(UINT id) {
   const MenuTemplate* menu = Resources::Menu(static_cast<int>(id));
   if (!menu) return FALSE;
-  items_.clear();
+  m_items.clear();
   for (const MenuPopupTemplate& popup : menu->popups) {
     Item item;
     item.text = popup.text;
@@ -18,19 +18,19 @@ BOOL CMenu::LoadMenu(UINT id) {
     for (const MenuItemTemplate& entry : popup.items)
       item.popup->AppendMenu(entry.text ? MF_STRING : MF_SEPARATOR, static_cast<UINT_PTR>(entry.command),
                              entry.text);
-    items_.push_back(std::move(item));
+    m_items.push_back(std::move(item));
   }
   return TRUE;
 }
 
 BOOL CMenu::DestroyMenu() {
-  items_.clear();
+  m_items.clear();
   return TRUE;
 }
 
 CMenu* CMenu::GetSubMenu(int position) const {
   if (position < 0 || position >= GetMenuItemCount()) return nullptr;
-  return items_[static_cast<size_t>(position)].popup.get();
+  return m_items[static_cast<size_t>(position)].popup.get();
 }
 
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR command, const char* text) {
@@ -40,23 +40,23 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR command, const char* text) {
     item.text = text ? text : "";
     item.command = static_cast<UINT>(command);
   }
-  items_.push_back(std::move(item));
+  m_items.push_back(std::move(item));
   return TRUE;
 }
 
 UINT CMenu::GetMenuItemID(int position) const {
   if (position < 0 || position >= GetMenuItemCount()) return 0;
-  const Item& item = items_[static_cast<size_t>(position)];
+  const Item& item = m_items[static_cast<size_t>(position)];
   return item.popup ? static_cast<UINT>(-1) : item.command;
 }
 
 std::string CMenu::GetMenuString(int position) const {
   if (position < 0 || position >= GetMenuItemCount()) return std::string();
-  return items_[static_cast<size_t>(position)].text;
+  return m_items[static_cast<size_t>(position)].text;
 }
 
 bool CMenu::HasCommand(UINT command) const {
-  for (const Item& item : items_)
+  for (const Item& item : m_items)
     if ((!item.separator && !item.popup && item.command == command) ||
         (item.popup && item.popup->HasCommand(command)))
       return true;

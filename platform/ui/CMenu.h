@@ -26,7 +26,7 @@ class CMenu {
   // MF_SEPARATOR, or MF_STRING with a command and a CP932 text.
   BOOL AppendMenu(UINT flags, UINT_PTR command = 0, const char* text = nullptr);
 
-  int GetMenuItemCount() const { return static_cast<int>(items_.size()); }
+  int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
   // 0 for a separator, -1 for a sub-menu.
   UINT GetMenuItemID(int position) const;
   std::string GetMenuString(int position) const;
@@ -46,5 +46,5 @@ class CMenu {
     bool separator = false;
     std::unique_ptr<CMenu> popup;
   };
-  std::vector<Item> items_;
+  std::vector<Item> m_items;
 };

@@ -43,16 +43,16 @@ class CWnd {
   void SetFont(CFont* font, BOOL redraw = TRUE);
   // Moves the window to the top of its siblings without moving or sizing it.
   void BringWindowToTop();
-  bool IsAttached() const { return widget_ != nullptr; }
+  bool IsAttached() const { return m_widget != nullptr; }
 
  protected:
-  QWidget* Widget() const { return widget_; }
+  QWidget* Widget() const { return m_widget; }
 
  private:
   friend class CDialog;
   friend class DialogAccess;
-  void Attach(QWidget* widget) { widget_ = widget; }
+  void Attach(QWidget* widget) { m_widget = widget; }
 
-  QWidget* widget_ = nullptr;
-  CDialog* binder_ = nullptr;  // the dialog that bound this wrapper by DDX_Control
+  QWidget* m_widget = nullptr;
+  CDialog* m_binder = nullptr;  // the dialog that bound this wrapper by DDX_Control
 };

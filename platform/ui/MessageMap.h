@@ -16,23 +16,23 @@ class MessageMap {
   using TimerHandler = std::function<void(UINT_PTR)>;
   using SysCommandHandler = std::function<void(UINT, LPARAM)>;
 
-  void AddCommand(int id, CommandHandler handler) { commands_[id] = std::move(handler); }
-  void AddNotify(int id, int code, NotifyHandler handler) { notifies_[{id, code}] = std::move(handler); }
-  void SetTimer(TimerHandler handler) { timer_ = std::move(handler); }
-  void SetClose(CommandHandler handler) { close_ = std::move(handler); }
-  void SetSysCommand(SysCommandHandler handler) { sysCommand_ = std::move(handler); }
+  void AddCommand(int id, CommandHandler handler) { m_commands[id] = std::move(handler); }
+  void AddNotify(int id, int code, NotifyHandler handler) { m_notifies[{id, code}] = std::move(handler); }
+  void SetTimer(TimerHandler handler) { m_timer = std::move(handler); }
+  void SetClose(CommandHandler handler) { m_close = std::move(handler); }
+  void SetSysCommand(SysCommandHandler handler) { m_sysCommand = std::move(handler); }
 
   // Each returns false when the map has no entry, so that the default runs.
-  bool Command(int id) const { return Call(commands_, id); }
+  bool Command(int id) const { return Call(m_commands, id); }
   bool Notify(Notification* notification, LRESULT* result) const {
-    auto it = notifies_.find({notification->id, notification->code});
-    if (it == notifies_.end()) return false;
+    auto it = m_notifies.find({notification->id, notification->code});
+    if (it == m_notifies.end()) return false;
     it->second(notification, result);
     return true;
   }
-  bool Timer(UINT_PTR id) const { return timer_ && (timer_(id), true); }
-  bool Close() const { return close_ && (close_(), true); }
-  bool SysCommand(UINT id, LPARAM param) const { return sysCommand_ && (sysCommand_(id, param), true); }
+  bool Timer(UINT_PTR id) const { return m_timer && (m_timer(id), true); }
+  bool Close() const { return m_close && (m_close(), true); }
+  bool SysCommand(UINT id, LPARAM param) const { return m_sysCommand && (m_sysCommand(id, param), true); }
 
  private:
   template <class Map>
@@ -43,9 +43,9 @@ class MessageMap {
     return true;
   }
 
-  std::map<int, CommandHandler> commands_;
-  std::map<std::pair<int, int>, NotifyHandler> notifies_;
-  TimerHandler timer_;
-  CommandHandler close_;
-  SysCommandHandler sysCommand_;
+  std::map<int, CommandHandler> m_commands;
+  std::map<std::pair<int, int>, NotifyHandler> m_notifies;
+  TimerHandler m_timer;
+  CommandHandler m_close;
+  SysCommandHandler m_sysCommand;
 };

@@ -6,9 +6,9 @@
 
 class MessagePosition {
  public:
-  static void Record(CPoint screen) { last_ = screen; }
-  static CPoint Last() { return last_; }
+  static void Record(CPoint screen) { m_last = screen; }
+  static CPoint Last() { return m_last; }
 
  private:
-  static inline CPoint last_{};
+  static inline CPoint m_last{};
 };

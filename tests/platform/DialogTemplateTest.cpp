@@ -19,14 +19,14 @@ class MainWindow : public CDialog {
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    font_.CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "ＭＳ ゴシック");
-    for (int id : {IDC_QUESTION_LABEL, IDC_INPUT_LABEL, IDC_CORRECT_LABEL}) GetDlgItem(id)->SetFont(&font_);
+    m_font.CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "ＭＳ ゴシック");
+    for (int id : {IDC_QUESTION_LABEL, IDC_INPUT_LABEL, IDC_CORRECT_LABEL}) GetDlgItem(id)->SetFont(&m_font);
     return TRUE;
   }
 
  private:
-  CFont font_;
+  CFont m_font;
 };
 
 struct ControlCase {

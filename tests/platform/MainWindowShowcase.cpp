@@ -14,16 +14,16 @@ namespace {
 
 class ShowcaseWindow : public CDialog {
  public:
-  explicit ShowcaseWindow(UINT lifetime) : CDialog(IDD_TAVREL_DIALOG), lifetime_(lifetime) {
+  explicit ShowcaseWindow(UINT lifetime) : CDialog(IDD_TAVREL_DIALOG), m_lifetime(lifetime) {
     MapTimer(&ShowcaseWindow::OnTimer);
   }
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     SetIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME), TRUE);
-    font_.CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "ＭＳ ゴシック");
-    for (int id : {IDC_QUESTION_LABEL, IDC_INPUT_LABEL, IDC_CORRECT_LABEL}) GetDlgItem(id)->SetFont(&font_);
+    m_font.CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "ＭＳ ゴシック");
+    for (int id : {IDC_QUESTION_LABEL, IDC_INPUT_LABEL, IDC_CORRECT_LABEL}) GetDlgItem(id)->SetFont(&m_font);
     SetDlgItemText(IDC_GENRE_LABEL, "アニメ＆ゲーム");
     SetDlgItemText(IDC_CLOCK_LABEL, "12.34");
     SetDlgItemText(IDC_QUESTION_LABEL,
@@ -38,15 +38,15 @@ class ShowcaseWindow : public CDialog {
     }
     SetDlgItemText(IDC_INPUT_LABEL, "入力：ａｂｃ");
     SetDlgItemText(IDC_CORRECT_LABEL, "正解：北岳");
-    SetTimer(9, lifetime_);
+    SetTimer(9, m_lifetime);
     return TRUE;
   }
 
   void OnTimer(UINT_PTR) { EndDialog(IDOK); }
 
  private:
-  UINT lifetime_;
-  CFont font_;
+  UINT m_lifetime;
+  CFont m_font;
 };
 
 class ShowcaseApp : public CWinApp {

@@ -86,14 +86,14 @@ class SoundPlayerTest : public ::testing::Test {
   void SetUp() override {
     SoundPlayer::Instance().Close();
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (folder_.Native() + "/out.raw").c_str(), 1);
-    folder_.Enter();
-    folder_.Write("b.wav", DeviceWave(Constant(kMarker, kMarkerFrames)));
+    setenv("SDL_DISKAUDIOFILE", (m_folder.Native() + "/out.raw").c_str(), 1);
+    m_folder.Enter();
+    m_folder.Write("b.wav", DeviceWave(Constant(kMarker, kMarkerFrames)));
   }
   void TearDown() override { SoundPlayer::Instance().Close(); }
 
   Samples Output() const {
-    const std::string bytes = folder_.Read("out.raw");
+    const std::string bytes = m_folder.Read("out.raw");
     Samples samples(bytes.size() / 2);
     for (size_t i = 0; i < samples.size(); ++i) {
       const auto byte = [&](size_t at) { return static_cast<uint8_t>(bytes[at]); };
@@ -124,14 +124,14 @@ class SoundPlayerTest : public ::testing::Test {
   static constexpr size_t kSettleSamples = 4 * 1024 * kDeviceChannels;
   static constexpr int16_t kMarker = -2000;
   static constexpr size_t kMarkerFrames = 2205;
-  TempFolder folder_;
+  TempFolder m_folder;
 };
 
 TEST_F(SoundPlayerTest, PlaysTheSamplesOfAFileFoundByProgramPath) {
   Samples pattern;
   for (int frame = 1; frame <= 3000; ++frame)
     pattern.insert(pattern.end(), {int16_t(frame), int16_t(-frame)});
-  folder_.Write(u8"音/能.wav", DeviceWave(pattern));
+  m_folder.Write(u8"音/能.wav", DeviceWave(pattern));
 
   EXPECT_NE(PlaySoundA("音\\能.wav", nullptr, SND_FILENAME | SND_ASYNC), 0);
 
@@ -147,7 +147,7 @@ TEST_F(SoundPlayerTest, PlaysTheSamplesOfAFileFoundByProgramPath) {
 // 0xC0 (64 above the unsigned middle) becoming 64 * 256.
 TEST_F(SoundPlayerTest, ConvertsAFileToTheDeviceFormat) {
   const size_t frames = 2000;
-  folder_.Write("u8.wav", Wave(22050, 1, 8, std::string(frames, '\xC0')));
+  m_folder.Write("u8.wav", Wave(22050, 1, 8, std::string(frames, '\xC0')));
 
   EXPECT_NE(PlaySoundA("u8.wav", nullptr, SND_FILENAME | SND_ASYNC), 0);
 
@@ -167,7 +167,7 @@ TEST_F(SoundPlayerTest, ConvertsAFileToTheDeviceFormat) {
 // with no gap and from its first sample.
 TEST_F(SoundPlayerTest, ANewSoundCutsOffTheOnePlayingButAFailedOneDoesNot) {
   const size_t longFrames = 20 * kDeviceRate;
-  folder_.Write("long.wav", DeviceWave(Constant(1000, longFrames)));
+  m_folder.Write("long.wav", DeviceWave(Constant(1000, longFrames)));
 
   ASSERT_NE(PlaySoundA("long.wav", nullptr, SND_FILENAME | SND_ASYNC), 0);
   const Samples beforeFailure =
@@ -194,10 +194,10 @@ TEST_F(SoundPlayerTest, ANewSoundCutsOffTheOnePlayingButAFailedOneDoesNot) {
 // A file that cannot play gives 0 and plays nothing: the marker played after
 // it is all that comes out.
 TEST_F(SoundPlayerTest, AFileThatCannotPlayIsNoError) {
-  folder_.Write("empty.wav", "");
-  folder_.Write("text.wav", "not a wave file\r\n");
-  folder_.Write("folder/x", "");
-  folder_.Write("badheader.wav", DeviceWave(Constant(500, 100)).replace(8, 4, "AVI "));
+  m_folder.Write("empty.wav", "");
+  m_folder.Write("text.wav", "not a wave file\r\n");
+  m_folder.Write("folder/x", "");
+  m_folder.Write("badheader.wav", DeviceWave(Constant(500, 100)).replace(8, 4, "AVI "));
   for (const char* path :
        {"missing.wav", "nofolder\\0.wav", "empty.wav", "text.wav", "folder", "badheader.wav"}) {
     SCOPED_TRACE(path);
@@ -229,10 +229,10 @@ TEST_F(SoundPlayerTest, ARecorderNotesThePathsAndPlaysNothing) {
     for (const char* path : {"sound\\0.wav", "sound\\1.wav", "sound\\0.wav"})
       EXPECT_EQ(PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC), 1);
     EXPECT_EQ(recorder.Paths(), (std::vector<std::string>{"sound\\0.wav", "sound\\1.wav", "sound\\0.wav"}));
-    EXPECT_FALSE(folder_.Exists("out.raw")) << "the device was opened";
+    EXPECT_FALSE(m_folder.Exists("out.raw")) << "the device was opened";
   }
   EXPECT_NE(PlaySoundA("b.wav", nullptr, SND_FILENAME | SND_ASYNC), 0);
-  EXPECT_TRUE(folder_.Exists("out.raw"));
+  EXPECT_TRUE(m_folder.Exists("out.raw"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ bool FailingFileSystem::SyncFolder(const std::string& folder) {
 }
 
 bool FailingFileSystem::Fails() {
-  if (++steps_ != failAt_) return false;
+  if (++m_steps != m_failAt) return false;
   errno = EIO;
   return true;
 }

@@ -6,8 +6,8 @@
 
 class FailingFileSystem : public FileSystem {
  public:
-  explicit FailingFileSystem(int failAt) : failAt_(failAt) {}
-  int steps() const { return steps_; }
+  explicit FailingFileSystem(int failAt) : m_failAt(failAt) {}
+  int steps() const { return m_steps; }
 
   std::FILE* CreateNew(const std::string& path, unsigned mode) override;
   bool Write(std::FILE* file, const char* data, size_t size) override;
@@ -22,6 +22,6 @@ class FailingFileSystem : public FileSystem {
  private:
   bool Fails();
 
-  int failAt_;
-  int steps_ = 0;
+  int m_failAt;
+  int m_steps = 0;
 };

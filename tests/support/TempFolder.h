@@ -14,7 +14,7 @@ class TempFolder {
   // Makes this folder the working folder until the destructor restores the old one.
   void Enter();
 
-  const std::string& Native() const { return native_; }
+  const std::string& Native() const { return m_native; }
   // The program path of a file in the folder, from its program name (CP932,
   // '\' separators): "\tmp\tavrel-XXXXXX\kvz\pc.kvz".
   std::string ProgramPathOf(const std::string& name) const;
@@ -27,6 +27,6 @@ class TempFolder {
   std::vector<std::string> Files() const;
 
  private:
-  std::string native_;
-  std::string previousWorkingFolder_;
+  std::string m_native;
+  std::string m_previousWorkingFolder;
 };

@@ -40,56 +40,56 @@ std::set<int> RowsOf(const QItemSelection& selection) {
 
 }  // namespace
 
-CDialog::CDialog(int templateId, CWnd* parent) : templateId_(templateId), parent_(parent) {}
+CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
 CDialog::~CDialog() { DestroyWindow(); }
 
 bool CDialog::Create() {
   DestroyWindow();
-  template_ = Resources::Dialog(templateId_);
-  if (!template_) return false;
-  ended_ = false;
-  endCode_ = 0;
-  const CRect client = DialogUnits::ToPixels(0, 0, template_->cx, template_->cy);
+  m_template = Resources::Dialog(m_templateId);
+  if (!m_template) return false;
+  m_ended = false;
+  m_endCode = 0;
+  const CRect client = DialogUnits::ToPixels(0, 0, m_template->cx, m_template->cy);
   CWnd* owner = Owner();
-  window_ = new DialogWindow(this, client.Width(), client.Height(), owner ? owner->Widget() : nullptr);
-  Attach(window_->Client());
-  WidgetText::Set(window_->Client(), template_->caption);
-  window_->Client()->setFont(FontMapper::DialogFont(template_->fontFace, template_->fontPoints));
+  m_window = new DialogWindow(this, client.Width(), client.Height(), owner ? owner->Widget() : nullptr);
+  Attach(m_window->Client());
+  WidgetText::Set(m_window->Client(), m_template->caption);
+  m_window->Client()->setFont(FontMapper::DialogFont(m_template->fontFace, m_template->fontPoints));
   BuildMenus();
   BuildControls();
   const BOOL focusFirst = OnInitDialog();
-  if (ended_) return true;
-  window_->show();
+  if (m_ended) return true;
+  m_window->show();
   if (focusFirst) FocusFirstTabStop();
   return true;
 }
 
 void CDialog::BuildMenus() {
-  if (template_->menuId != 0 && menuBar_.LoadMenu(static_cast<UINT>(template_->menuId))) {
-    MenuBuilder::Fill(window_->MenuBar(), menuBar_);
-    for (QAction* action : MenuBuilder::CommandActions(window_->MenuBar()))
+  if (m_template->menuId != 0 && m_menuBar.LoadMenu(static_cast<UINT>(m_template->menuId))) {
+    MenuBuilder::Fill(m_window->MenuBar(), m_menuBar);
+    for (QAction* action : MenuBuilder::CommandActions(m_window->MenuBar()))
       QObject::connect(action, &QAction::triggered,
                        [this, action] { RouteCommand(static_cast<int>(MenuBuilder::CommandOf(action))); });
   }
-  systemMenu_.DestroyMenu();
-  if (template_->style & kSysMenu) systemMenu_.AppendMenu(MF_STRING, SC_CLOSE, "閉じる");
+  m_systemMenu.DestroyMenu();
+  if (m_template->style & kSysMenu) m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, "閉じる");
 }
 
 void CDialog::BuildControls() {
   int group = 0;
-  for (const ControlTemplate& control : template_->controls) {
+  for (const ControlTemplate& control : m_template->controls) {
     if (control.style & kGroup) ++group;
-    QWidget* widget = ControlFactory::Create(control, group, window_->Client());
-    window_->Watch(widget);
+    QWidget* widget = ControlFactory::Create(control, group, m_window->Client());
+    m_window->Watch(widget);
     ConnectControl(widget);
-    controls_.push_back(widget);
+    m_controls.push_back(widget);
   }
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) (*it)->raise();  // first on top
+  for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) (*it)->raise();  // first on top
 }
 
 void CDialog::FocusFirstTabStop() {
-  for (QWidget* widget : controls_)
+  for (QWidget* widget : m_controls)
     if (widget->focusPolicy() == Qt::StrongFocus && !widget->isHidden() && widget->isEnabled())
       return widget->setFocus(Qt::TabFocusReason);
 }
@@ -118,7 +118,7 @@ void CDialog::ConnectControl(QWidget* widget) {
     QObject::connect(tree, &QAbstractItemView::clicked, [this, id](const QModelIndex& index) {
       RouteNotify({id, NM_CLICK, index.row()});
     });
-    window_->Watch(tree->viewport());  // its mouse presses set the message position
+    m_window->Watch(tree->viewport());  // its mouse presses set the message position
     QObject::connect(tree, &QWidget::customContextMenuRequested, [this, id, tree](const QPoint& at) {
       const QModelIndex index = tree->indexAt(at);
       RouteNotify({id, NM_RCLICK, index.isValid() ? index.row() : -1});
@@ -127,17 +127,17 @@ void CDialog::ConnectControl(QWidget* widget) {
 }
 
 void CDialog::DestroyWindow() {
-  if (!window_) return;
-  DialogWindow* window = window_;
-  window_ = nullptr;  // no message reaches the handlers from here on
+  if (!m_window) return;
+  DialogWindow* window = m_window;
+  m_window = nullptr;  // no message reaches the handlers from here on
   TimerQueue::KillAll(this);
-  for (CWnd* wrapper : bound_) {
+  for (CWnd* wrapper : m_bound) {
     wrapper->Attach(nullptr);
-    wrapper->binder_ = nullptr;
+    wrapper->m_binder = nullptr;
   }
-  bound_.clear();
-  items_.clear();
-  controls_.clear();
+  m_bound.clear();
+  m_items.clear();
+  m_controls.clear();
   Attach(nullptr);
   delete window;
 }
@@ -147,23 +147,23 @@ intptr_t CDialog::DoModal() {
   if (!Create()) return -1;
   const BOOL ownerWasEnabled = owner ? owner->IsWindowEnabled() : FALSE;
   if (owner) owner->EnableWindow(FALSE);
-  if (!ended_) {
+  if (!m_ended) {
     Backend::Current().RunModal(*this);
   }
   if (owner) owner->EnableWindow(ownerWasEnabled);
   DestroyWindow();
-  return endCode_;
+  return m_endCode;
 }
 
 void CDialog::EndDialog(int code) {
-  endCode_ = code;
-  ended_ = true;
-  if (window_) window_->hide();
+  m_endCode = code;
+  m_ended = true;
+  if (m_window) m_window->hide();
   Backend::Current().EndModal(*this);
 }
 
 CWnd* CDialog::Owner() const {
-  CWnd* owner = parent_ ? parent_ : AfxGetMainWnd();
+  CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
   return owner && owner != this && owner->IsAttached() ? owner : nullptr;
 }
 
@@ -185,40 +185,40 @@ void CDialog::OnSysCommand(UINT id, LPARAM /*param*/) {
 void CDialog::SendCommand(int id) { RouteCommand(id); }
 
 void CDialog::RouteCommand(int id) {
-  if (!window_) return;
-  if (map_.Command(id)) return;
+  if (!m_window) return;
+  if (m_map.Command(id)) return;
   if (id == IDOK) OnOK();
   if (id == IDCANCEL) OnCancel();
 }
 
 void CDialog::RouteNotify(Notification notification) {
-  if (!window_) return;
+  if (!m_window) return;
   LRESULT result = 0;
-  map_.Notify(&notification, &result);
+  m_map.Notify(&notification, &result);
 }
 
 void CDialog::RouteTimer(UINT_PTR id) {
-  if (window_) map_.Timer(id);
+  if (m_window) m_map.Timer(id);
 }
 
 void CDialog::RouteClose() {
-  if (!window_) return;
-  if (!map_.Close()) OnClose();
+  if (!m_window) return;
+  if (!m_map.Close()) OnClose();
 }
 
 void CDialog::RouteSysCommand(UINT id) {
-  if (!window_) return;
-  if (!map_.SysCommand(id, 0)) OnSysCommand(id, 0);
+  if (!m_window) return;
+  if (!m_map.SysCommand(id, 0)) OnSysCommand(id, 0);
 }
 
 void CDialog::PressEnter() {
-  if (!window_) return;
+  if (!m_window) return;
   int id = IDOK;
-  QWidget* focus = window_->focusWidget();
+  QWidget* focus = m_window->focusWidget();
   if (focus && IsPushButton(focus) && !focus->isHidden() && focus->isEnabled()) {
     id = ControlFactory::IdOf(focus);
   } else {
-    for (const ControlTemplate& control : template_->controls)
+    for (const ControlTemplate& control : m_template->controls)
       if (control.kind == ControlKind::DefPushButton) id = control.id;
   }
   QWidget* button = Control(id);
@@ -230,12 +230,12 @@ void CDialog::PressEscape() { RouteCommand(IDCANCEL); }
 
 void CDialog::ShowSystemMenu(CPoint screen) {
   if (!GetSystemMenu(FALSE)) return;
-  const UINT command = systemMenu_.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, this);
+  const UINT command = m_systemMenu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, this);
   if (command != 0) RouteSysCommand(command);
 }
 
 QWidget* CDialog::Control(int id) const {
-  for (QWidget* widget : controls_)  // template order: the first of equal ids wins
+  for (QWidget* widget : m_controls)  // template order: the first of equal ids wins
     if (ControlFactory::IdOf(widget) == id) return widget;
   return nullptr;
 }
@@ -243,19 +243,19 @@ QWidget* CDialog::Control(int id) const {
 void CDialog::Bind(int id, CWnd& wrapper) {
   Unbind(wrapper);
   wrapper.Attach(Control(id));
-  wrapper.binder_ = this;
-  bound_.push_back(&wrapper);
+  wrapper.m_binder = this;
+  m_bound.push_back(&wrapper);
 }
 
 void CDialog::Unbind(CWnd& wrapper) {
-  bound_.erase(std::remove(bound_.begin(), bound_.end(), &wrapper), bound_.end());
-  wrapper.binder_ = nullptr;
+  m_bound.erase(std::remove(m_bound.begin(), m_bound.end(), &wrapper), m_bound.end());
+  wrapper.m_binder = nullptr;
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {
   QWidget* widget = Control(id);
   if (!widget) return nullptr;
-  std::unique_ptr<CWnd>& item = items_[id];
+  std::unique_ptr<CWnd>& item = m_items[id];
   if (!item) item = std::make_unique<CWnd>();
   item->Attach(widget);
   return item.get();
@@ -282,7 +282,7 @@ UINT CDialog::IsDlgButtonChecked(int id) const {
 }
 
 UINT_PTR CDialog::SetTimer(UINT_PTR id, UINT elapse, void* /*unused*/) {
-  if (!window_) return 0;
+  if (!m_window) return 0;
   TimerQueue::Set(this, id, elapse);
   return id;
 }
@@ -294,14 +294,14 @@ int CDialog::MessageBox(const char* text, const char* caption, UINT type) {
 }
 
 CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {
-  return window_ && (template_->style & kSysMenu) ? &systemMenu_ : nullptr;
+  return m_window && (m_template->style & kSysMenu) ? &m_systemMenu : nullptr;
 }
 
 HICON CDialog::SetIcon(HICON icon, BOOL /*bigIcon*/) {
-  const HICON previous = icon_;
-  icon_ = icon;
-  if (window_ && icon) window_->setWindowIcon(QIcon(QPixmap(icon->xpm)));
+  const HICON previous = m_icon;
+  m_icon = icon;
+  if (m_window && icon) m_window->setWindowIcon(QIcon(QPixmap(icon->xpm)));
   return previous;
 }
 
-BOOL CDialog::IsIconic() const { return window_ && window_->isMinimized(); }
+BOOL CDialog::IsIconic() const { return m_window && m_window->isMinimized(); }

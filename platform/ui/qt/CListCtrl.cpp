@@ -25,23 +25,24 @@ const char kExtendedStyleProperty[] = "extendedStyle";
 // of the model, makes the dialog hear of a change.
 class ListRow : public QTreeWidgetItem {
  public:
-  explicit ListRow(int columns) : bytes_(static_cast<size_t>(std::max(columns, 1))) {}
+  explicit ListRow(int columns) : m_bytes(static_cast<size_t>(std::max(columns, 1))) {}
 
   // A cell given the bytes it holds already is left alone.
   void SetCell(int column, const char* text) {
     const std::string_view bytes = text ? text : "";
-    if (static_cast<size_t>(column) >= bytes_.size()) bytes_.resize(static_cast<size_t>(column) + 1);
-    std::string& cell = bytes_[static_cast<size_t>(column)];
+    if (static_cast<size_t>(column) >= m_bytes.size()) m_bytes.resize(static_cast<size_t>(column) + 1);
+    std::string& cell = m_bytes[static_cast<size_t>(column)];
     if (cell == bytes) return;
     cell.assign(bytes);
     setText(column, TextCodec::ToDisplay(bytes));
   }
   std::string Cell(int column) const {
-    return static_cast<size_t>(column) < bytes_.size() ? bytes_[static_cast<size_t>(column)] : std::string();
+    return static_cast<size_t>(column) < m_bytes.size() ? m_bytes[static_cast<size_t>(column)]
+                                                        : std::string();
   }
 
  private:
-  std::vector<std::string> bytes_;
+  std::vector<std::string> m_bytes;
 };
 
 // Rows appended to a hidden list wait here, after the list's own rows, and
@@ -50,13 +51,13 @@ class ListRow : public QTreeWidgetItem {
 // row and cell. Rows still waiting go with the list.
 class PendingRows : public QObject {
  public:
-  explicit PendingRows(QTreeWidget* tree) : QObject(tree), tree_(tree) {
+  explicit PendingRows(QTreeWidget* tree) : QObject(tree), m_tree(tree) {
     tree->installEventFilter(this);
     Lists()[tree] = this;
   }
   ~PendingRows() override {
-    Lists().erase(tree_);
-    qDeleteAll(rows_);
+    Lists().erase(m_tree);
+    qDeleteAll(m_rows);
   }
 
   // The list's pending rows, made when `make` is set; null for none.
@@ -69,18 +70,18 @@ class PendingRows : public QObject {
     if (PendingRows* pending = Of(tree, false)) pending->Flush();
   }
 
-  void Append(ListRow* row) { rows_.append(row); }
-  int Count() const { return static_cast<int>(rows_.size()); }
-  ListRow* At(int index) const { return static_cast<ListRow*>(rows_.at(index)); }
+  void Append(ListRow* row) { m_rows.append(row); }
+  int Count() const { return static_cast<int>(m_rows.size()); }
+  ListRow* At(int index) const { return static_cast<ListRow*>(m_rows.at(index)); }
   void Flush() {
-    if (rows_.isEmpty()) return;
+    if (m_rows.isEmpty()) return;
     QList<QTreeWidgetItem*> rows;
-    rows.swap(rows_);
-    tree_->addTopLevelItems(rows);
+    rows.swap(m_rows);
+    m_tree->addTopLevelItems(rows);
   }
   void Discard() {
-    qDeleteAll(rows_);
-    rows_.clear();
+    qDeleteAll(m_rows);
+    m_rows.clear();
   }
 
  protected:
@@ -96,8 +97,8 @@ class PendingRows : public QObject {
     return lists;
   }
 
-  QTreeWidget* tree_;
-  QList<QTreeWidgetItem*> rows_;
+  QTreeWidget* m_tree;
+  QList<QTreeWidgetItem*> m_rows;
 };
 
 QTreeWidget* Tree(QWidget* widget) { return qobject_cast<QTreeWidget*>(widget); }

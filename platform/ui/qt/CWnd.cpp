@@ -24,29 +24,29 @@ QWidget* Outer(QWidget* widget) { return DialogWindow::IsClientArea(widget) ? wi
 }  // namespace
 
 CWnd::~CWnd() {
-  if (binder_) binder_->Unbind(*this);
+  if (m_binder) m_binder->Unbind(*this);
 }
 
 BOOL CWnd::ShowWindow(int command) {
-  if (!widget_) return FALSE;
-  const BOOL wasVisible = !Outer(widget_)->isHidden();
-  Outer(widget_)->setVisible(command != SW_HIDE);
+  if (!m_widget) return FALSE;
+  const BOOL wasVisible = !Outer(m_widget)->isHidden();
+  Outer(m_widget)->setVisible(command != SW_HIDE);
   return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return widget_ && !Outer(widget_)->isHidden(); }
+BOOL CWnd::IsWindowVisible() const { return m_widget && !Outer(m_widget)->isHidden(); }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-  if (!widget_) return FALSE;
-  const BOOL wasDisabled = !Outer(widget_)->isEnabled();
-  Outer(widget_)->setEnabled(enable != FALSE);
+  if (!m_widget) return FALSE;
+  const BOOL wasDisabled = !Outer(m_widget)->isEnabled();
+  Outer(m_widget)->setEnabled(enable != FALSE);
   return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return widget_ && Outer(widget_)->isEnabled(); }
+BOOL CWnd::IsWindowEnabled() const { return m_widget && Outer(m_widget)->isEnabled(); }
 
 void CWnd::SetWindowText(const char* text) {
-  if (widget_) WidgetText::Set(widget_, text ? text : "");
+  if (m_widget) WidgetText::Set(m_widget, text ? text : "");
 }
 
 int CWnd::GetWindowText(char* buffer, int size) const {
@@ -60,7 +60,7 @@ int CWnd::GetWindowText(char* buffer, int size) const {
 }
 
 void CWnd::GetWindowText(std::string& text) const {
-  text = widget_ ? WidgetText::Get(widget_) : std::string();
+  text = m_widget ? WidgetText::Get(m_widget) : std::string();
 }
 
 int CWnd::GetWindowTextLength() const {
@@ -70,8 +70,8 @@ int CWnd::GetWindowTextLength() const {
 }
 
 void CWnd::GetWindowRect(CRect* rect) const {
-  if (!widget_) return void(*rect = CRect());
-  QWidget* outer = Outer(widget_);
+  if (!m_widget) return void(*rect = CRect());
+  QWidget* outer = Outer(m_widget);
   if (outer->isWindow())
     *rect = ToRect(outer->frameGeometry().topLeft(), outer->frameGeometry().size());
   else
@@ -79,22 +79,22 @@ void CWnd::GetWindowRect(CRect* rect) const {
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
-  *rect = widget_ ? ToRect(QPoint(0, 0), widget_->size()) : CRect();
+  *rect = m_widget ? ToRect(QPoint(0, 0), m_widget->size()) : CRect();
 }
 
 void CWnd::ScreenToClient(CRect* rect) const {
-  if (!widget_) return;
-  const QPoint origin = widget_->mapToGlobal(QPoint(0, 0));
+  if (!m_widget) return;
+  const QPoint origin = m_widget->mapToGlobal(QPoint(0, 0));
   *rect = {rect->left - origin.x(), rect->top - origin.y(), rect->right - origin.x(),
            rect->bottom - origin.y()};
 }
 
 void CWnd::SetFont(CFont* font, BOOL redraw) {
-  if (!widget_ || !font) return;
-  widget_->setFont(FontMapper::ToQFont(*font));
-  if (redraw) widget_->update();
+  if (!m_widget || !font) return;
+  m_widget->setFont(FontMapper::ToQFont(*font));
+  if (redraw) m_widget->update();
 }
 
 void CWnd::BringWindowToTop() {
-  if (widget_) Outer(widget_)->raise();
+  if (m_widget) Outer(m_widget)->raise();
 }

@@ -5,9 +5,9 @@
 
 class Cp932Validator : public QValidator {
  public:
-  Cp932Validator(bool lowerCase, QObject* parent) : QValidator(parent), lowerCase_(lowerCase) {}
+  Cp932Validator(bool lowerCase, QObject* parent) : QValidator(parent), m_lowerCase(lowerCase) {}
   State validate(QString& input, int& position) const override;
 
  private:
-  bool lowerCase_;
+  bool m_lowerCase;
 };

@@ -13,10 +13,10 @@ class DialogAccess {
  public:
   // Builds the dialog's window and runs OnInitDialog, without a modal loop.
   static bool Create(CDialog& dialog) { return dialog.Create(); }
-  static DialogWindow* Window(const CDialog& dialog) { return dialog.window_; }
+  static DialogWindow* Window(const CDialog& dialog) { return dialog.m_window; }
   static QWidget* Control(const CDialog& dialog, int id) { return dialog.Control(id); }
   static void RouteSysCommand(CDialog& dialog, UINT command) { dialog.RouteSysCommand(command); }
-  static int EndCode(const CDialog& dialog) { return dialog.endCode_; }
-  static const CMenu& MenuBar(const CDialog& dialog) { return dialog.menuBar_; }
+  static int EndCode(const CDialog& dialog) { return dialog.m_endCode; }
+  static const CMenu& MenuBar(const CDialog& dialog) { return dialog.m_menuBar; }
   static QWidget* Widget(const CWnd& window) { return window.Widget(); }
 };

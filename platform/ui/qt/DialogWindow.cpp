@@ -23,8 +23,8 @@ const char kClientProperty[] = "dialogClient";
 DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner)
     : QWidget(nullptr, (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      dialog_(dialog),
-      client_(new QWidget(this)) {
+      m_dialog(dialog),
+      m_client(new QWidget(this)) {
   if (owner) {  // before the window first shows, so that it is owned from the start
     winId();
     windowHandle()->setTransientParent(owner->window()->windowHandle());
@@ -33,21 +33,21 @@ DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  client_->setFixedSize(clientWidth, clientHeight);
-  client_->setProperty(kClientProperty, true);
-  layout->addWidget(client_);
-  client_->installEventFilter(this);
+  m_client->setFixedSize(clientWidth, clientHeight);
+  m_client->setProperty(kClientProperty, true);
+  layout->addWidget(m_client);
+  m_client->installEventFilter(this);
 }
 
 bool DialogWindow::IsClientArea(const QWidget* widget) { return widget->property(kClientProperty).toBool(); }
 
 QMenuBar* DialogWindow::MenuBar() {
-  if (!menuBar_) {
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setNativeMenuBar(false);
-    static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar_);
+  if (!m_menuBar) {
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menuBar);
   }
-  return menuBar_;
+  return m_menuBar;
 }
 
 void DialogWindow::Watch(QWidget* control) { control->installEventFilter(this); }
@@ -56,7 +56,7 @@ void DialogWindow::Watch(QWidget* control) { control->installEventFilter(this); 
 // the owner of an open dialog neither saves nor ends behind it.
 void DialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the dialog decides whether the window ends
-  if (isEnabled()) dialog_->RouteClose();
+  if (isEnabled()) m_dialog->RouteClose();
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
@@ -68,16 +68,16 @@ bool DialogWindow::HandleKey(QWidget* target, QKeyEvent* key) {
   if (isReturn) {
     auto* edit = dynamic_cast<MultiLineEdit*>(target);
     if (edit && (edit->WantsReturn() || (key->modifiers() & Qt::ControlModifier))) return false;
-    dialog_->PressEnter();
+    m_dialog->PressEnter();
     return true;
   }
   if (key->key() == Qt::Key_Escape) {
-    dialog_->PressEscape();
+    m_dialog->PressEscape();
     return true;
   }
   if (IsSystemMenuKey(*key)) {
-    const QPoint corner = client_->mapToGlobal(QPoint(0, 0));
-    dialog_->ShowSystemMenu(CPoint{corner.x(), corner.y()});
+    const QPoint corner = m_client->mapToGlobal(QPoint(0, 0));
+    m_dialog->ShowSystemMenu(CPoint{corner.x(), corner.y()});
     return true;
   }
   return false;
@@ -97,10 +97,10 @@ bool DialogWindow::IsSystemMenuKey(const QKeyEvent& key) {
 // `widget` got the click at `at`, or passed it on: the client area, or a
 // control or a part of one.
 bool DialogWindow::IsFreeArea(QWidget* widget, const QPoint& at) const {
-  QWidget* control = widget == client_ ? client_->childAt(at) : widget;
+  QWidget* control = widget == m_client ? m_client->childAt(at) : widget;
   if (!control) return true;
-  while (control->parentWidget() != client_) control = control->parentWidget();
-  const QPoint inControl = widget == client_ ? control->mapFrom(client_, at) : widget->mapTo(control, at);
+  while (control->parentWidget() != m_client) control = control->parentWidget();
+  const QPoint inControl = widget == m_client ? control->mapFrom(m_client, at) : widget->mapTo(control, at);
   switch (ControlFactory::KindOf(control)) {
     case ControlKind::Static:
     case ControlKind::Icon:
@@ -130,7 +130,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
       // press: the control with the focus shows no menu of its own for them.
       if (menu->reason() != QContextMenuEvent::Mouse) return true;
       if (!widget || !IsFreeArea(widget, menu->pos())) return false;
-      dialog_->ShowSystemMenu(CPoint{menu->globalPos().x(), menu->globalPos().y()});
+      m_dialog->ShowSystemMenu(CPoint{menu->globalPos().x(), menu->globalPos().y()});
       return true;
     }
     default:

@@ -14,7 +14,7 @@ class DialogWindow : public QWidget {
   // without (the main window) is a normal top-level window, which task bars
   // and window switchers list.
   DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner);
-  QWidget* Client() const { return client_; }
+  QWidget* Client() const { return m_client; }
   // The client area stands for its dialog in the dialog's wrapper.
   static bool IsClientArea(const QWidget* widget);
   QMenuBar* MenuBar();
@@ -33,7 +33,7 @@ class DialogWindow : public QWidget {
   // `at` in the coordinates of `widget`, the client area or one of its controls.
   bool IsFreeArea(QWidget* widget, const QPoint& at) const;
 
-  CDialog* dialog_;
-  QWidget* client_;
-  QMenuBar* menuBar_ = nullptr;
+  CDialog* m_dialog;
+  QWidget* m_client;
+  QMenuBar* m_menuBar = nullptr;
 };

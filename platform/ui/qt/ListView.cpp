@@ -3,7 +3,7 @@
 #include <QPersistentModelIndex>
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
-  connect(selectionModel(), &QItemSelectionModel::selectionChanged, [this] { ++selectionChanges_; });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, [this] { ++m_selectionChanges; });
 }
 
 void ListView::mousePressEvent(QMouseEvent* event) {
@@ -20,9 +20,9 @@ void ListView::keyPressEvent(QKeyEvent* event) {
 
 void ListView::Handle(const std::function<void()>& input) {
   const QPersistentModelIndex focusBefore = currentIndex();
-  const int changesBefore = selectionChanges_;
+  const int changesBefore = m_selectionChanges;
   input();
   const QModelIndex focus = currentIndex();
-  if (!report_ || !focus.isValid()) return;
-  if (focus != focusBefore || selectionChanges_ != changesBefore) report_(focus.row());
+  if (!m_report || !focus.isValid()) return;
+  if (focus != focusBefore || m_selectionChanges != changesBefore) m_report(focus.row());
 }

@@ -14,7 +14,7 @@ class ListView : public QTreeWidget {
  public:
   explicit ListView(QWidget* parent);
   // `report` gets the focused row's index after such an input.
-  void ReportFocusedRow(std::function<void(int row)> report) { report_ = std::move(report); }
+  void ReportFocusedRow(std::function<void(int row)> report) { m_report = std::move(report); }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -25,6 +25,6 @@ class ListView : public QTreeWidget {
   // Runs the toolkit's handling of one input, then reports as said above.
   void Handle(const std::function<void()>& input);
 
-  std::function<void(int row)> report_;
-  int selectionChanges_ = 0;
+  std::function<void(int row)> m_report;
+  int m_selectionChanges = 0;
 };

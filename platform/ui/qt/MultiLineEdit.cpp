@@ -7,7 +7,7 @@
 #include "platform/ui/qt/TextCodec.h"
 
 MultiLineEdit::MultiLineEdit(bool wantsReturn, bool verticalScrollBar, QWidget* parent)
-    : QPlainTextEdit(parent), wantsReturn_(wantsReturn) {
+    : QPlainTextEdit(parent), m_wantsReturn(wantsReturn) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

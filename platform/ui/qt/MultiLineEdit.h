@@ -10,7 +10,7 @@
 class MultiLineEdit : public QPlainTextEdit {
  public:
   MultiLineEdit(bool wantsReturn, bool verticalScrollBar, QWidget* parent);
-  bool WantsReturn() const { return wantsReturn_; }
+  bool WantsReturn() const { return m_wantsReturn; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -19,5 +19,5 @@ class MultiLineEdit : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  bool wantsReturn_;
+  bool m_wantsReturn;
 };

@@ -58,14 +58,14 @@ void QtBackend::NoWakeUp() { WakeUpTimer().stop(); }
 
 void QtBackend::RunModal(CDialog& dialog) {
   QEventLoop loop;
-  loops_[&dialog] = &loop;
+  m_loops[&dialog] = &loop;
   loop.exec(QEventLoop::DialogExec);
-  loops_.erase(&dialog);
+  m_loops.erase(&dialog);
 }
 
 void QtBackend::EndModal(CDialog& dialog) {
-  const auto found = loops_.find(&dialog);
-  if (found != loops_.end()) found->second->exit();
+  const auto found = m_loops.find(&dialog);
+  if (found != m_loops.end()) found->second->exit();
 }
 
 int QtBackend::MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) {

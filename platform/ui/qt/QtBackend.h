@@ -20,5 +20,5 @@ class QtBackend : public Backend {
   UINT TrackPopup(const CMenu& menu, CPoint position) override;
 
  private:
-  std::map<const CDialog*, QEventLoop*> loops_;
+  std::map<const CDialog*, QEventLoop*> m_loops;
 };

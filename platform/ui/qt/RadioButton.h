@@ -13,5 +13,5 @@ class RadioButton : public QRadioButton {
   void nextCheckState() override;
 
  private:
-  int group_;
+  int m_group;
 };

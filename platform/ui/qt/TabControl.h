@@ -8,12 +8,12 @@
 class TabControl : public QWidget {
  public:
   explicit TabControl(QWidget* parent);
-  QTabBar* Bar() const { return bar_; }
+  QTabBar* Bar() const { return m_bar; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QTabBar* bar_;
+  QTabBar* m_bar;
 };

@@ -13,28 +13,28 @@ constexpr char32_t kReplacement = 0xFFFD;
 // One converter per direction, reset before each use.
 class Converter {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
   ~Converter() {
-    if (Valid()) iconv_close(cd_);
+    if (Valid()) iconv_close(m_cd);
   }
-  bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
   // Converts the whole input or reports failure.
   bool Convert(const char* data, size_t size, std::string& out) {
     if (!Valid()) return false;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     std::vector<char> buffer(size * 4 + 4);
     char* in = const_cast<char*>(data);
     char* outPtr = buffer.data();
     size_t inLeft = size;
     size_t outLeft = buffer.size();
-    if (iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return false;
+    if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return false;
     out.assign(buffer.data(), outPtr);
     return true;
   }
 
  private:
-  iconv_t cd_;
+  iconv_t m_cd;
 };
 
 Converter& Decoder() {
@@ -87,14 +87,14 @@ QString DecodePiecewise(std::string_view bytes) {
 // text takes the converter.
 class DecodeTable {
  public:
-  DecodeTable() : pairs_(0x10000, 0) {
+  DecodeTable() : m_pairs(0x10000, 0) {
     std::string utf8;
     for (int byte = 0; byte < 0x100; ++byte)
-      single_[byte] = Decode(std::string(1, static_cast<char>(byte)), utf8);
+      m_single[byte] = Decode(std::string(1, static_cast<char>(byte)), utf8);
     for (int lead = 0x81; lead <= 0xFC; ++lead)
       if (IsLeadByte(static_cast<unsigned char>(lead)))
         for (int trail = 0x40; trail <= 0xFC; ++trail)
-          pairs_[lead << 8 | trail] = Decode({static_cast<char>(lead), static_cast<char>(trail)}, utf8);
+          m_pairs[lead << 8 | trail] = Decode({static_cast<char>(lead), static_cast<char>(trail)}, utf8);
   }
 
   // False when some piece needs the converter.
@@ -107,11 +107,11 @@ class DecodeTable {
       char16_t c = 0;
       bool known = false;
       if (IsLeadByte(byte) && i + 1 < bytes.size()) {
-        c = pairs_[byte << 8 | static_cast<unsigned char>(bytes[i + 1])];
+        c = m_pairs[byte << 8 | static_cast<unsigned char>(bytes[i + 1])];
         known = c != 0;
         i += 2;
       } else {
-        c = single_[byte];
+        c = m_single[byte];
         known = c != 0 || byte == 0;
         i += 1;
       }
@@ -129,8 +129,8 @@ class DecodeTable {
     return decoded.size() == 1 ? decoded.at(0).unicode() : 0;
   }
 
-  char16_t single_[0x100] = {};
-  std::vector<char16_t> pairs_;
+  char16_t m_single[0x100] = {};
+  std::vector<char16_t> m_pairs;
 };
 
 }  // namespace
