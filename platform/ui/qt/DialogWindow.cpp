@@ -11,6 +11,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/MessagePosition.h"
 #include "platform/ui/qt/ControlFactory.h"
+#include "platform/ui/qt/FramePacer.h"
 #include "platform/ui/qt/MultiLineEdit.h"
 #include "platform/ui/qt/TabControl.h"
 
@@ -37,6 +38,7 @@ DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, Q
   m_client->setProperty(kClientProperty, true);
   layout->addWidget(m_client);
   m_client->installEventFilter(this);
+  new FramePacer(this);
 }
 
 bool DialogWindow::IsClientArea(const QWidget* widget) { return widget->property(kClientProperty).toBool(); }
