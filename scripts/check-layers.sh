@@ -5,6 +5,8 @@
 #
 #   app -> quiz, editor, settings, about, res, store -> platform/ui -> platform/base
 #   store -> platform/files -> platform/base;  testing -> platform/ui(/qt)
+#   tests/platform -> platform, testing, tests/support: the platform's tests
+#   bring their own resources and know nothing of the program
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # folder: the folders (prefixes) its files may include
@@ -23,6 +25,7 @@ allowed() {
     editor) echo "platform/base platform/files platform/ui res store about editor" ;;
     app) echo "platform res store quiz settings about editor app" ;;
     testing) echo "platform testing" ;;
+    tests/platform) echo "platform testing tests/platform tests/support" ;;
     *) echo "*" ;;
   esac
 }

@@ -8,25 +8,23 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CTabCtrl.h"
-#include "res/ResourceIds.h"
+#include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
 
 class Editor : public CDialog {
  public:
-  Editor() : CDialog(IDD_QUESTION_MANAGER) {
-    MapNotify(IDC_KIND_TABS, TCN_SELCHANGE, &Editor::OnTabSelChange);
-  }
+  Editor() : CDialog(IDD_FORM) { MapNotify(IDC_TABS, TCN_SELCHANGE, &Editor::OnTabSelChange); }
   void DoDataExchange(CDataExchange* dx) override {
-    DDX_Control(dx, IDC_KIND_TABS, tabs);
-    DDX_Control(dx, IDC_GENRE_BOX, genres);
-    DDX_Control(dx, IDC_MARK0, firstMark);
-    DDX_Control(dx, IDC_ASK_FLAG, askFlag);
+    DDX_Control(dx, IDC_TABS, tabs);
+    DDX_Control(dx, IDC_DROP_DOWN, genres);
+    DDX_Control(dx, IDC_RADIO0, firstMark);
+    DDX_Control(dx, IDC_CHECK_BOX, askFlag);
   }
   void OnTabSelChange(Notification* n, LRESULT* result) {
     selections.push_back(tabs.GetCurSel());
-    EXPECT_EQ(n->id, IDC_KIND_TABS);
+    EXPECT_EQ(n->id, IDC_TABS);
     *result = 0;
   }
 
@@ -39,7 +37,7 @@ class Editor : public CDialog {
 
 std::vector<UINT> Marks(Editor& editor) {
   std::vector<UINT> marks;
-  for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id) marks.push_back(editor.IsDlgButtonChecked(id));
+  for (int id = IDC_RADIO0; id < IDC_RADIO0 + 4; ++id) marks.push_back(editor.IsDlgButtonChecked(id));
   return marks;
 }
 
@@ -47,15 +45,15 @@ TEST_F(WindowTest, RadioClickClearsItsGroupButProgramChecksDoNot) {
   Editor editor;
   ASSERT_TRUE(driver.Open(editor));
   editor.firstMark.SetCheck(BST_CHECKED);
-  editor.CheckDlgButton(IDC_MARK0 + 2, BST_CHECKED);  // equal choices may both be marked
+  editor.CheckDlgButton(IDC_RADIO0 + 2, BST_CHECKED);  // equal choices may both be marked
   EXPECT_EQ(Marks(editor), (std::vector<UINT>{1, 0, 1, 0}));
   editor.askFlag.SetCheck(BST_CHECKED);
-  ASSERT_TRUE(driver.Click(editor, IDC_MARK0 + 1));
+  ASSERT_TRUE(driver.Click(editor, IDC_RADIO0 + 1));
   EXPECT_EQ(Marks(editor), (std::vector<UINT>{0, 1, 0, 0}));
-  ASSERT_TRUE(driver.Click(editor, IDC_MARK0 + 1));  // a second click keeps it checked
-  EXPECT_EQ(editor.IsDlgButtonChecked(IDC_MARK0 + 1), 1u);
+  ASSERT_TRUE(driver.Click(editor, IDC_RADIO0 + 1));  // a second click keeps it checked
+  EXPECT_EQ(editor.IsDlgButtonChecked(IDC_RADIO0 + 1), 1u);
   EXPECT_EQ(editor.askFlag.GetCheck(), 1);  // the check box in between is no part of the group
-  editor.CheckDlgButton(IDC_MARK0 + 1, BST_UNCHECKED);
+  editor.CheckDlgButton(IDC_RADIO0 + 1, BST_UNCHECKED);
   EXPECT_EQ(Marks(editor), (std::vector<UINT>{0, 0, 0, 0}));
 }
 
@@ -63,18 +61,18 @@ TEST_F(WindowTest, CheckBoxTogglesOnClick) {
   Editor editor;
   ASSERT_TRUE(driver.Open(editor));
   EXPECT_EQ(editor.askFlag.GetCheck(), 0);
-  driver.Click(editor, IDC_ASK_FLAG);
+  driver.Click(editor, IDC_CHECK_BOX);
   EXPECT_EQ(editor.askFlag.GetCheck(), 1);
   editor.askFlag.SetCheck(2);  // any state but 0 checks
   EXPECT_EQ(editor.askFlag.GetCheck(), 1);
 }
 
 TEST_F(WindowTest, TrackBarClampsItsPosition) {
-  CDialog settings(IDD_CONFIG);
+  CDialog settings(IDD_OPTIONS);
   ASSERT_TRUE(driver.Open(settings));
   CSliderCtrl speed;
   CDataExchange dx(&settings);
-  DDX_Control(&dx, IDC_CHAR_SPEED, speed);
+  DDX_Control(&dx, IDC_TRACK_BAR, speed);
   speed.SetRange(0, 200);
   struct Case {
     int set, expected;
@@ -83,7 +81,7 @@ TEST_F(WindowTest, TrackBarClampsItsPosition) {
     speed.SetPos(c.set);
     EXPECT_EQ(speed.GetPos(), c.expected) << c.set;
   }
-  EXPECT_TRUE(driver.MoveTrackBar(settings, IDC_CHAR_SPEED, 42));
+  EXPECT_TRUE(driver.MoveTrackBar(settings, IDC_TRACK_BAR, 42));
   EXPECT_EQ(speed.GetPos(), 42);
 }
 
@@ -99,7 +97,7 @@ TEST_F(WindowTest, DropDownKeepsOrderAndSelection) {
   EXPECT_EQ(editor.genres.GetCurSel(), 2);
   editor.genres.SetCurSel(7);  // the extra genre has no entry: nothing is selected
   EXPECT_EQ(editor.genres.GetCurSel(), -1);
-  EXPECT_TRUE(driver.SelectComboEntry(editor, IDC_GENRE_BOX, 4));
+  EXPECT_TRUE(driver.SelectComboEntry(editor, IDC_DROP_DOWN, 4));
   EXPECT_EQ(editor.genres.GetCurSel(), 4);
 }
 
@@ -110,7 +108,7 @@ TEST_F(WindowTest, TabsNotifyOnlyTheUsersChoice) {
   EXPECT_EQ(editor.tabs.GetCurSel(), 0);  // the first tab inserted is selected
   editor.tabs.SetCurSel(2);
   EXPECT_TRUE(editor.selections.empty());
-  EXPECT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, 4));
+  EXPECT_TRUE(driver.SelectTab(editor, IDC_TABS, 4));
   EXPECT_EQ(editor.selections, std::vector<int>{4});
   EXPECT_EQ(editor.tabs.GetItemCount(), 5);
 }
@@ -120,18 +118,18 @@ TEST_F(WindowTest, RaisingPutsAControlAboveTheTabControl) {
   ASSERT_TRUE(driver.Open(editor));
   // The template stacks the first control on top, so the tab control covers
   // everything after it until the program raises it.
-  EXPECT_FALSE(driver.IsOnTop(editor, IDC_QUESTION_LIST, IDC_KIND_TABS));
-  editor.GetDlgItem(IDC_QUESTION_LIST)->BringWindowToTop();
-  EXPECT_TRUE(driver.IsOnTop(editor, IDC_QUESTION_LIST, IDC_KIND_TABS));
+  EXPECT_FALSE(driver.IsOnTop(editor, IDC_LIST, IDC_TABS));
+  editor.GetDlgItem(IDC_LIST)->BringWindowToTop();
+  EXPECT_TRUE(driver.IsOnTop(editor, IDC_LIST, IDC_TABS));
 }
 
 TEST_F(WindowTest, WrapperThatOutlivesItsDialogIsDetached) {
   CButton flag;
   {
-    CDialog editor(IDD_QUESTION_MANAGER);
+    CDialog editor(IDD_FORM);
     ASSERT_TRUE(driver.Open(editor));
     CDataExchange dx(&editor);
-    DDX_Control(&dx, IDC_ASK_FLAG, flag);
+    DDX_Control(&dx, IDC_CHECK_BOX, flag);
     flag.SetCheck(BST_CHECKED);
     EXPECT_EQ(flag.GetCheck(), BST_CHECKED);
   }
@@ -144,9 +142,9 @@ TEST_F(WindowTest, WrapperThatOutlivesItsDialogIsDetached) {
 }
 
 TEST_F(WindowTest, ShowHideEnableDisable) {
-  CDialog main(IDD_TAVREL_DIALOG);
+  CDialog main(IDD_LAYOUT);
   ASSERT_TRUE(driver.Open(main));
-  CWnd* button = main.GetDlgItem(IDC_ANSWER0);
+  CWnd* button = main.GetDlgItem(IDC_WIDE_BUTTON0);
   EXPECT_FALSE(button->IsWindowVisible());
   EXPECT_FALSE(button->ShowWindow(SW_SHOW));
   EXPECT_TRUE(button->IsWindowVisible());

@@ -8,7 +8,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CTabCtrl.h"
-#include "res/ResourceIds.h"
+#include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
@@ -35,8 +35,8 @@ class BytesRoundTrip : public WindowTest, public ::testing::WithParamInterface<B
 
 TEST_P(BytesRoundTrip, ComeBackUnchangedFromEveryKindOfControl) {
   const std::string& bytes = GetParam().bytes;
-  CDialog main(IDD_TAVREL_DIALOG);
-  CDialog editor(IDD_QUESTION_MANAGER);
+  CDialog main(IDD_LAYOUT);
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(main));
   ASSERT_TRUE(driver.Open(editor));
   struct Target {
@@ -44,8 +44,8 @@ TEST_P(BytesRoundTrip, ComeBackUnchangedFromEveryKindOfControl) {
     int id;
   };
   for (Target target :
-       {Target{main, IDC_QUESTION_LABEL}, Target{main, IDC_ANSWER0}, Target{editor, IDC_FIELD0},
-        Target{editor, IDC_QUESTION_FIELD}, Target{editor, IDC_ASK_FLAG}}) {
+       {Target{main, IDC_TEXT_LABEL}, Target{main, IDC_WIDE_BUTTON0}, Target{editor, IDC_EDIT},
+        Target{editor, IDC_MULTI_LINE_EDIT}, Target{editor, IDC_CHECK_BOX}}) {
     target.dialog.SetDlgItemText(target.id, bytes.c_str());
     std::string back;
     target.dialog.GetDlgItem(target.id)->GetWindowText(back);
@@ -58,9 +58,9 @@ TEST_P(BytesRoundTrip, ComeBackUnchangedFromEveryKindOfControl) {
   CComboBox genres;
   CTabCtrl tabs;
   CDataExchange dx(&editor);
-  DDX_Control(&dx, IDC_QUESTION_LIST, list);
-  DDX_Control(&dx, IDC_GENRE_BOX, genres);
-  DDX_Control(&dx, IDC_KIND_TABS, tabs);
+  DDX_Control(&dx, IDC_LIST, list);
+  DDX_Control(&dx, IDC_DROP_DOWN, genres);
+  DDX_Control(&dx, IDC_TABS, tabs);
   list.InsertColumn(0, "c", LVCFMT_LEFT, 50);
   list.InsertItem(0, bytes.c_str());
   EXPECT_EQ(list.GetItemText(0, 0), bytes);
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, BytesRoundTrip, ::testing::ValuesIn(kBytes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, GetWindowTextCopiesAtMostSizeMinusOneBytes) {
-  CDialog main(IDD_TAVREL_DIALOG);
+  CDialog main(IDD_LAYOUT);
   ASSERT_TRUE(driver.Open(main));
-  CWnd* label = main.GetDlgItem(IDC_QUESTION_LABEL);
+  CWnd* label = main.GetDlgItem(IDC_TEXT_LABEL);
   label->SetWindowText("問題abc");  // 7 bytes
   char buffer[16];
   std::memset(buffer, 'x', sizeof buffer);
@@ -103,25 +103,25 @@ struct TypingCase {
 void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
 
 const TypingCase kTyping[] = {
-    {"ascii", IDC_FIELD0, "abc", 3, "abc"},
-    {"japanese", IDC_FIELD0, u8"問題です", 4, "問題です"},
-    {"no_cp932_form_refused", IDC_FIELD0, u8"森鷗外", 2, "森外"},
-    {"hangul_refused", IDC_FIELD0, u8"한a", 1, "a"},
-    {"outside_the_basic_plane_refused", IDC_FIELD0, u8"x\U0001F600", 1, "x"},
-    {"wave_dash_shown_as_cp932_holds_it", IDC_FIELD0, u8"\u301C", 1, "\x81\x60"},
-    {"lower_case_field", IDC_ORDER_ANSWER, "ABcD", 4, "abcd"},
-    {"multi_line_refuses_too", IDC_QUESTION_FIELD, u8"森鷗外", 2, "森外"},
-    {"multi_line_japanese", IDC_QUESTION_FIELD, u8"○×", 2, "○×"},
-    {"multi_line_outside_the_basic_plane_refused", IDC_QUESTION_FIELD, u8"x\U0001F600\U00020BB7y", 2, "xy"},
-    {"multi_line_joiner_and_private_use_refused", IDC_QUESTION_FIELD, u8"a\u200D\uE800b", 2, "ab"},
-    {"multi_line_private_use_with_a_cp932_form", IDC_QUESTION_FIELD, u8"\uE000", 1, "\xF0\x40"},
+    {"ascii", IDC_EDIT, "abc", 3, "abc"},
+    {"japanese", IDC_EDIT, u8"問題です", 4, "問題です"},
+    {"no_cp932_form_refused", IDC_EDIT, u8"森鷗外", 2, "森外"},
+    {"hangul_refused", IDC_EDIT, u8"한a", 1, "a"},
+    {"outside_the_basic_plane_refused", IDC_EDIT, u8"x\U0001F600", 1, "x"},
+    {"wave_dash_shown_as_cp932_holds_it", IDC_EDIT, u8"\u301C", 1, "\x81\x60"},
+    {"lower_case_field", IDC_LOWER_CASE_EDIT, "ABcD", 4, "abcd"},
+    {"multi_line_refuses_too", IDC_MULTI_LINE_EDIT, u8"森鷗外", 2, "森外"},
+    {"multi_line_japanese", IDC_MULTI_LINE_EDIT, u8"○×", 2, "○×"},
+    {"multi_line_outside_the_basic_plane_refused", IDC_MULTI_LINE_EDIT, u8"x\U0001F600\U00020BB7y", 2, "xy"},
+    {"multi_line_joiner_and_private_use_refused", IDC_MULTI_LINE_EDIT, u8"a\u200D\uE800b", 2, "ab"},
+    {"multi_line_private_use_with_a_cp932_form", IDC_MULTI_LINE_EDIT, u8"\uE000", 1, "\xF0\x40"},
 };
 
 class Typing : public WindowTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(Typing, NeverHandsBackAChangedCharacter) {
   const TypingCase& c = GetParam();
-  CDialog editor(IDD_QUESTION_MANAGER);
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(editor));
   EXPECT_EQ(driver.Type(editor, c.id, c.typed), c.taken);
   EXPECT_EQ(driver.Text(editor, c.id), c.bytes);
@@ -133,9 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Edits, Typing, ::testing::ValuesIn(kTyping),
 // Pasted text, and text that the input method commits, pass the same check
 // as typed text: all of it is taken, or none.
 TEST_F(WindowTest, PastedOrComposedTextWithoutACp932FormIsRefused) {
-  CDialog editor(IDD_QUESTION_MANAGER);
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(editor));
-  for (int id : {IDC_FIELD0, IDC_QUESTION_FIELD}) {
+  for (int id : {IDC_EDIT, IDC_MULTI_LINE_EDIT}) {
     EXPECT_FALSE(driver.Paste(editor, id, u8"a\U0001F600")) << id;
     EXPECT_FALSE(driver.CommitInput(editor, id, u8"\u200D")) << id;
     EXPECT_TRUE(driver.Paste(editor, id, u8"問")) << id;
@@ -145,11 +145,11 @@ TEST_F(WindowTest, PastedOrComposedTextWithoutACp932FormIsRefused) {
 }
 
 TEST_F(WindowTest, TypingIntoAMultiLineFieldKeepsItsCrLf) {
-  CDialog editor(IDD_QUESTION_MANAGER);
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(editor));
-  editor.SetDlgItemText(IDC_QUESTION_FIELD, "ab\r\ncd");
-  EXPECT_EQ(driver.Type(editor, IDC_QUESTION_FIELD, "x"), 1);  // the caret starts at the front
-  EXPECT_EQ(driver.Text(editor, IDC_QUESTION_FIELD), "xab\r\ncd");
+  editor.SetDlgItemText(IDC_MULTI_LINE_EDIT, "ab\r\ncd");
+  EXPECT_EQ(driver.Type(editor, IDC_MULTI_LINE_EDIT, "x"), 1);  // the caret starts at the front
+  EXPECT_EQ(driver.Text(editor, IDC_MULTI_LINE_EDIT), "xab\r\ncd");
 }
 
 // Once the user types, the field hands back what it shows: each program byte
@@ -175,11 +175,11 @@ const ShownCase kShown[] = {
 class ShownText : public WindowTest, public ::testing::WithParamInterface<ShownCase> {};
 
 TEST_P(ShownText, IsWhatTheFieldHandsBackOnceTyped) {
-  CDialog editor(IDD_QUESTION_MANAGER);
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(editor));
-  editor.SetDlgItemText(IDC_FIELD0, GetParam().set.c_str());
-  ASSERT_EQ(driver.Type(editor, IDC_FIELD0, "x"), 1);
-  EXPECT_EQ(driver.Text(editor, IDC_FIELD0), GetParam().afterTyping);
+  editor.SetDlgItemText(IDC_EDIT, GetParam().set.c_str());
+  ASSERT_EQ(driver.Type(editor, IDC_EDIT, "x"), 1);
+  EXPECT_EQ(driver.Text(editor, IDC_EDIT), GetParam().afterTyping);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ShownText, ::testing::ValuesIn(kShown),

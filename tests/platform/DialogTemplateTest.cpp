@@ -1,27 +1,27 @@
-// Dialogs built from their templates: every control of the main window at its
-// pixel rectangle (1.5 px per dialog unit), with its kind, text, visibility
-// and font; the other templates' shapes, menus and fonts.
+// Dialogs built from their templates: every control of the layout dialog at
+// its pixel rectangle (1.5 px per dialog unit), with its kind, text,
+// visibility and font; the other templates' shapes, menus and fonts.
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WinApi.h"
-#include "res/ResourceIds.h"
+#include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
 
-// The main window as the program sets it up: the question font on the
-// question text, answer-input and correct-answer labels.
-class MainWindow : public CDialog {
+// The layout dialog as a program sets it up: a fixed-pitch font on the text
+// label and the two line labels.
+class LayoutWindow : public CDialog {
  public:
-  MainWindow() : CDialog(IDD_TAVREL_DIALOG) {}
+  LayoutWindow() : CDialog(IDD_LAYOUT) {}
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     m_font.CreateFontA(16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "ＭＳ ゴシック");
-    for (int id : {IDC_QUESTION_LABEL, IDC_INPUT_LABEL, IDC_CORRECT_LABEL}) GetDlgItem(id)->SetFont(&m_font);
+    for (int id : {IDC_TEXT_LABEL, IDC_LINE_LABEL0, IDC_LINE_LABEL1}) GetDlgItem(id)->SetFont(&m_font);
     return TRUE;
   }
 
@@ -36,44 +36,47 @@ struct ControlCase {
   CRect rect;  // pixels in the client area
   bool visible;
   const char* text;
-  bool questionFont;  // IPAGothic 16 px, else the dialog font IPAPGothic 11 px
+  bool fixedFont;  // IPAGothic 16 px, else the dialog font IPAPGothic 11 px
 };
 
 void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr bool kShown = true;
 constexpr bool kHiddenAtStart = false;
-constexpr bool kQuestionFont = true;
+constexpr bool kFixedFont = true;
 constexpr bool kDialogFont = false;
 
-const ControlCase kMainWindowControls[] = {
-    {"answer_1002", 1002, "button", {9, 216, 342, 234}, kHiddenAtStart, "", kDialogFont},
-    {"answer_1003", 1003, "button", {9, 243, 342, 261}, kHiddenAtStart, "", kDialogFont},
-    {"answer_1004_rounds_half_units_up", 1004, "button", {9, 272, 342, 290}, kHiddenAtStart, "", kDialogFont},
-    {"answer_1005", 1005, "button", {9, 299, 342, 317}, kHiddenAtStart, "", kDialogFont},
-    {"next_question", 1006, "button", {9, 333, 342, 351}, kShown, "次の問題へ", kDialogFont},
-    {"genre_label", 1007, "static", {9, 9, 117, 27}, kShown, "", kDialogFont},
-    {"clock_label", 1008, "static", {243, 9, 351, 27}, kShown, "", kDialogFont},
-    {"question_label_342_wide", 1009, "static", {9, 36, 351, 135}, kShown, "", kQuestionFont},
-    {"small_1010", 1010, "button", {9, 216, 54, 261}, kHiddenAtStart, "", kDialogFont},
-    {"small_1011", 1011, "button", {81, 216, 126, 261}, kHiddenAtStart, "", kDialogFont},
-    {"small_1012", 1012, "button", {153, 216, 198, 261}, kHiddenAtStart, "", kDialogFont},
-    {"small_1013", 1013, "button", {225, 216, 270, 261}, kHiddenAtStart, "", kDialogFont},
-    {"small_1014", 1014, "button", {297, 216, 342, 261}, kHiddenAtStart, "", kDialogFont},
-    {"small_1015", 1015, "button", {9, 270, 54, 315}, kHiddenAtStart, "", kDialogFont},
-    {"small_1016", 1016, "button", {81, 270, 126, 315}, kHiddenAtStart, "", kDialogFont},
-    {"small_1017", 1017, "button", {153, 270, 198, 315}, kHiddenAtStart, "", kDialogFont},
-    {"small_1018", 1018, "button", {225, 270, 270, 315}, kHiddenAtStart, "", kDialogFont},
-    {"small_1019", 1019, "button", {297, 270, 342, 315}, kHiddenAtStart, "", kDialogFont},
-    {"input_label", 1020, "static", {9, 144, 342, 171}, kShown, "", kQuestionFont},
-    {"correct_label", 1021, "static", {9, 180, 342, 207}, kShown, "", kQuestionFont},
+constexpr int kWide = IDC_WIDE_BUTTON0;
+constexpr int kSmall = IDC_SMALL_BUTTON0;
+
+const ControlCase kLayoutControls[] = {
+    {"wide_0", kWide, "button", {9, 216, 342, 234}, kHiddenAtStart, "", kDialogFont},
+    {"wide_1", kWide + 1, "button", {9, 243, 342, 261}, kHiddenAtStart, "", kDialogFont},
+    {"wide_2_rounds_half_units_up", kWide + 2, "button", {9, 272, 342, 290}, kHiddenAtStart, "", kDialogFont},
+    {"wide_3", kWide + 3, "button", {9, 299, 342, 317}, kHiddenAtStart, "", kDialogFont},
+    {"shown_button", IDC_SHOWN_BUTTON, "button", {9, 333, 342, 351}, kShown, "次へ", kDialogFont},
+    {"left_label", IDC_LEFT_LABEL, "static", {9, 9, 117, 27}, kShown, "", kDialogFont},
+    {"right_label", IDC_RIGHT_LABEL, "static", {243, 9, 351, 27}, kShown, "", kDialogFont},
+    {"text_label_342_wide", IDC_TEXT_LABEL, "static", {9, 36, 351, 135}, kShown, "", kFixedFont},
+    {"small_0", kSmall, "button", {9, 216, 54, 261}, kHiddenAtStart, "", kDialogFont},
+    {"small_1", kSmall + 1, "button", {81, 216, 126, 261}, kHiddenAtStart, "", kDialogFont},
+    {"small_2", kSmall + 2, "button", {153, 216, 198, 261}, kHiddenAtStart, "", kDialogFont},
+    {"small_3", kSmall + 3, "button", {225, 216, 270, 261}, kHiddenAtStart, "", kDialogFont},
+    {"small_4", kSmall + 4, "button", {297, 216, 342, 261}, kHiddenAtStart, "", kDialogFont},
+    {"small_5", kSmall + 5, "button", {9, 270, 54, 315}, kHiddenAtStart, "", kDialogFont},
+    {"small_6", kSmall + 6, "button", {81, 270, 126, 315}, kHiddenAtStart, "", kDialogFont},
+    {"small_7", kSmall + 7, "button", {153, 270, 198, 315}, kHiddenAtStart, "", kDialogFont},
+    {"small_8", kSmall + 8, "button", {225, 270, 270, 315}, kHiddenAtStart, "", kDialogFont},
+    {"small_9", kSmall + 9, "button", {297, 270, 342, 315}, kHiddenAtStart, "", kDialogFont},
+    {"line_label_0", IDC_LINE_LABEL0, "static", {9, 144, 342, 171}, kShown, "", kFixedFont},
+    {"line_label_1", IDC_LINE_LABEL1, "static", {9, 180, 342, 207}, kShown, "", kFixedFont},
 };
 
-class MainWindowControl : public WindowTest, public ::testing::WithParamInterface<ControlCase> {};
+class LayoutControl : public WindowTest, public ::testing::WithParamInterface<ControlCase> {};
 
-TEST_P(MainWindowControl, StandsWhereTheTemplatePutsIt) {
+TEST_P(LayoutControl, StandsWhereTheTemplatePutsIt) {
   const ControlCase& c = GetParam();
-  MainWindow window;
+  LayoutWindow window;
   ASSERT_TRUE(driver.Open(window));
   const ControlLook look = driver.Look(window, c.id);
   ASSERT_TRUE(look.exists);
@@ -83,10 +86,10 @@ TEST_P(MainWindowControl, StandsWhereTheTemplatePutsIt) {
   EXPECT_EQ(look.visible, c.visible);
   EXPECT_TRUE(look.enabled);
   EXPECT_EQ(look.text, c.text);
-  if (c.questionFont) {
+  if (c.fixedFont) {
     EXPECT_EQ(look.fontFamily, "IPAGothic");
     EXPECT_EQ(look.fontPixelSize, 16);
-    EXPECT_EQ(look.halfWidthAdvance, 8);  // the read-out's line width rests on these
+    EXPECT_EQ(look.halfWidthAdvance, 8);  // line widths counted in bytes rest on these
     EXPECT_EQ(look.fullWidthAdvance, 16);
   } else {
     EXPECT_EQ(look.fontFamily, "IPAPGothic");
@@ -94,33 +97,33 @@ TEST_P(MainWindowControl, StandsWhereTheTemplatePutsIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Template102, MainWindowControl, ::testing::ValuesIn(kMainWindowControls),
+INSTANTIATE_TEST_SUITE_P(LayoutTemplate, LayoutControl, ::testing::ValuesIn(kLayoutControls),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, MainWindowHasItsCaptionSizeMenuAndSystemMenu) {
-  MainWindow window;
+TEST_F(WindowTest, LayoutWindowHasItsCaptionSizeMenuAndSystemMenu) {
+  LayoutWindow window;
   ASSERT_TRUE(driver.Open(window));
-  EXPECT_EQ(driver.Caption(window), "TAVREL");
+  EXPECT_EQ(driver.Caption(window), "配置");
   EXPECT_EQ(driver.ClientRect(window), (CRect{0, 0, 357, 363}));
   const std::vector<MenuItemSeen> menu = driver.MenuBarItems(window);
   ASSERT_EQ(menu.size(), 3u);
   EXPECT_EQ(menu[0].text, "ファイル/終了");
-  EXPECT_EQ(menu[0].command, 132u);
-  EXPECT_EQ(menu[1].text, "設定/問題の編集");
-  EXPECT_EQ(menu[1].command, 133u);
-  EXPECT_EQ(menu[2].text, "設定/設定");
-  EXPECT_EQ(menu[2].command, 138u);
+  EXPECT_EQ(menu[0].command, static_cast<UINT>(ID_EXIT));
+  EXPECT_EQ(menu[1].text, "ツール/編集");
+  EXPECT_EQ(menu[1].command, static_cast<UINT>(ID_EDIT));
+  EXPECT_EQ(menu[2].text, "ツール/設定");
+  EXPECT_EQ(menu[2].command, static_cast<UINT>(ID_OPTIONS));
   const std::vector<MenuItemSeen> system = driver.SystemMenuItems(window);
   ASSERT_EQ(system.size(), 1u);
   EXPECT_EQ(system[0].text, "閉じる");
   EXPECT_EQ(system[0].command, SC_CLOSE);
 }
 
-TEST_F(WindowTest, LineWidthOfTheQuestionLabelIsFortyOneBytes) {
-  MainWindow window;
+TEST_F(WindowTest, LineWidthOfTheTextLabelIsFortyOneBytes) {
+  LayoutWindow window;
   ASSERT_TRUE(driver.Open(window));
   CRect rect;
-  window.GetDlgItem(IDC_QUESTION_LABEL)->GetWindowRect(&rect);
+  window.GetDlgItem(IDC_TEXT_LABEL)->GetWindowRect(&rect);
   EXPECT_EQ((rect.Width() - 10) / 8, 41);
 }
 
@@ -153,13 +156,13 @@ std::string Repeat(const std::string& text, int times) {
   return repeated;
 }
 
-// Label 1009 is 99 px high and the question font 16: lines drawn at the
-// font's height show six whole lines.
-TEST_F(WindowTest, QuestionLabelShowsSixWholeLines) {
-  MainWindow window;
+// The text label is 99 px high and the fixed-pitch font 16: lines drawn at
+// the font's height show six whole lines.
+TEST_F(WindowTest, TextLabelShowsSixWholeLines) {
+  LayoutWindow window;
   ASSERT_TRUE(driver.Open(window));
-  window.SetDlgItemText(IDC_QUESTION_LABEL, (Repeat("■■■\r\n", 5) + "■■■").c_str());
-  const ControlPicture picture = driver.Picture(window, IDC_QUESTION_LABEL);
+  window.SetDlgItemText(IDC_TEXT_LABEL, (Repeat("■■■\r\n", 5) + "■■■").c_str());
+  const ControlPicture picture = driver.Picture(window, IDC_TEXT_LABEL);
   ASSERT_EQ(picture.height, 99);
   const std::vector<std::pair<int, int>> bands = InkBands(picture);
   ASSERT_EQ(bands.size(), 6u);
@@ -170,14 +173,14 @@ TEST_F(WindowTest, QuestionLabelShowsSixWholeLines) {
   EXPECT_LT(bands.back().second, picture.height - 1);
 }
 
-// The question field breaks a question's lines at 37 bytes, but nineteen
+// A program may break a multi-line field's lines at 37 bytes, but nineteen
 // full-width characters are wider than the field: the field wraps what does
 // not fit, and no scroll bar takes room from it, so every character shows.
-TEST_F(WindowTest, QuestionFieldShowsEveryCharacterOfAFullLine) {
-  CDialog editor(IDD_QUESTION_MANAGER);
+TEST_F(WindowTest, MultiLineEditShowsEveryCharacterOfAFullLine) {
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(editor));
-  editor.SetDlgItemText(IDC_QUESTION_FIELD, (Repeat("■", 19) + "\r\n").c_str());
-  const ControlPicture picture = driver.Picture(editor, IDC_QUESTION_FIELD);
+  editor.SetDlgItemText(IDC_MULTI_LINE_EDIT, (Repeat("■", 19) + "\r\n").c_str());
+  const ControlPicture picture = driver.Picture(editor, IDC_MULTI_LINE_EDIT);
   int squares = 0;
   for (const auto& band : InkBands(picture)) squares += InkRuns(picture, (band.first + band.second) / 2);
   EXPECT_EQ(squares, 19);
@@ -196,16 +199,22 @@ struct TemplateCase {
 void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
 
 const TemplateCase kTemplates[] = {
-    {"about_box", IDD_ABOUTBOX, "バージョン情報 TAVREL", {0, 0, 353, 83}, 1, {IDOK}, "IPAPGothic"},
-    {"editor",
-     IDD_QUESTION_MANAGER,
-     "問題の編集",
+    {"about_box", IDD_ABOUT_BOX, "バージョン情報", {0, 0, 353, 83}, 1, {IDOK}, "IPAPGothic"},
+    {"form",
+     IDD_FORM,
+     "入力",
      {0, 0, 405, 396},
-     22,
-     {1,    2,    1021, 1024, 1025, 1028, 1029, 1030, 1031, 1032, 1033,
-      1034, 1035, 1036, 1037, 1010, 1011, 1038, 1039, 1040, 1041, 1042},
+     13,
+     {IDOK, IDCANCEL, IDC_TABS, IDC_LIST, IDC_MULTI_LINE_EDIT, IDC_DROP_DOWN, IDC_RADIO0, IDC_RADIO0 + 1,
+      IDC_CHECK_BOX, IDC_RADIO0 + 2, IDC_RADIO0 + 3, IDC_EDIT, IDC_LOWER_CASE_EDIT},
      "IPAPGothic"},
-    {"settings", IDD_CONFIG, "設定", {0, 0, 249, 134}, 7, {1, 2, 1033, 1034, 1035, 1036, 1037}, nullptr},
+    {"options",
+     IDD_OPTIONS,
+     "設定",
+     {0, 0, 249, 134},
+     6,
+     {IDOK, IDCANCEL, IDC_TRACK_BAR, IDC_OPTION0, IDC_OPTION1, IDC_HIDDEN_OPTION},
+     nullptr},
 };
 
 class OtherTemplate : public WindowTest, public ::testing::WithParamInterface<TemplateCase> {};
@@ -226,42 +235,42 @@ TEST_P(OtherTemplate, BuildsWithCaptionSizeAndControls) {
 INSTANTIATE_TEST_SUITE_P(Templates, OtherTemplate, ::testing::ValuesIn(kTemplates),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, EditorControlsHaveTheirKindsAndStyles) {
-  CDialog editor(IDD_QUESTION_MANAGER);
+TEST_F(WindowTest, FormControlsHaveTheirKindsAndStyles) {
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(editor));
-  EXPECT_EQ(driver.Look(editor, 1).kind, "default button");
-  EXPECT_FALSE(driver.Look(editor, 1).visible);
-  EXPECT_FALSE(driver.Look(editor, 2).visible);
-  EXPECT_EQ(driver.Look(editor, 1021).kind, "tab control");
-  EXPECT_EQ(driver.Look(editor, 1021).rect, (CRect{0, 0, 405, 396}));
-  EXPECT_EQ(driver.Look(editor, 1024).kind, "list view");
-  EXPECT_EQ(driver.Look(editor, 1025).kind, "multi-line edit");
-  EXPECT_EQ(driver.Look(editor, 1028).kind, "combo box");
-  EXPECT_EQ(driver.Look(editor, 1029).kind, "radio button");
-  EXPECT_EQ(driver.Look(editor, 1033).text, "出題する");
-  EXPECT_EQ(driver.Look(editor, 1042).kind, "edit");
-  EXPECT_EQ(driver.Look(editor, 1042).rect, (CRect{9, 369, 207, 387}));
+  EXPECT_EQ(driver.Look(editor, IDOK).kind, "default button");
+  EXPECT_FALSE(driver.Look(editor, IDOK).visible);
+  EXPECT_FALSE(driver.Look(editor, IDCANCEL).visible);
+  EXPECT_EQ(driver.Look(editor, IDC_TABS).kind, "tab control");
+  EXPECT_EQ(driver.Look(editor, IDC_TABS).rect, (CRect{0, 0, 405, 396}));
+  EXPECT_EQ(driver.Look(editor, IDC_LIST).kind, "list view");
+  EXPECT_EQ(driver.Look(editor, IDC_MULTI_LINE_EDIT).kind, "multi-line edit");
+  EXPECT_EQ(driver.Look(editor, IDC_DROP_DOWN).kind, "combo box");
+  EXPECT_EQ(driver.Look(editor, IDC_RADIO0).kind, "radio button");
+  EXPECT_EQ(driver.Look(editor, IDC_CHECK_BOX).text, "有効にする");
+  EXPECT_EQ(driver.Look(editor, IDC_LOWER_CASE_EDIT).kind, "edit");
+  EXPECT_EQ(driver.Look(editor, IDC_LOWER_CASE_EDIT).rect, (CRect{9, 369, 207, 387}));
   const std::vector<MenuItemSeen> menu = driver.MenuBarItems(editor);
   ASSERT_EQ(menu.size(), 2u);
   EXPECT_EQ(menu[0].text, "ファイル/読み込み");
   EXPECT_EQ(menu[1].text, "ファイル/書き込み");
 }
 
-TEST_F(WindowTest, SettingsDialogTexts) {
-  CDialog settings(IDD_CONFIG);
+TEST_F(WindowTest, OptionsDialogTexts) {
+  CDialog settings(IDD_OPTIONS);
   ASSERT_TRUE(driver.Open(settings));
-  EXPECT_EQ(driver.Look(settings, 1).text, "変更");
-  EXPECT_EQ(driver.Look(settings, 1).kind, "default button");
-  EXPECT_EQ(driver.Look(settings, 2).text, "キャンセル");
-  EXPECT_EQ(driver.Look(settings, 1035).kind, "track bar");
-  EXPECT_EQ(driver.Look(settings, 1033).text, "正解した問題は出題フラグを取り消す");
-  EXPECT_EQ(driver.Look(settings, 1034).text, "音を鳴らす");
-  EXPECT_FALSE(driver.Look(settings, 1037).visible);
-  EXPECT_EQ(driver.Look(settings, 1037).text, "問題編集後自動的にpc.kvzを更新する");
+  EXPECT_EQ(driver.Look(settings, IDOK).text, "変更");
+  EXPECT_EQ(driver.Look(settings, IDOK).kind, "default button");
+  EXPECT_EQ(driver.Look(settings, IDCANCEL).text, "キャンセル");
+  EXPECT_EQ(driver.Look(settings, IDC_TRACK_BAR).kind, "track bar");
+  EXPECT_EQ(driver.Look(settings, IDC_OPTION0).text, "閉じる前に確かめる");
+  EXPECT_EQ(driver.Look(settings, IDC_OPTION1).text, "音を鳴らす");
+  EXPECT_FALSE(driver.Look(settings, IDC_HIDDEN_OPTION).visible);
+  EXPECT_EQ(driver.Look(settings, IDC_HIDDEN_OPTION).text, "隠れた設定");
 }
 
-TEST_F(WindowTest, AboutBoxShowsIcon128AndItsText) {
-  CDialog about(IDD_ABOUTBOX);
+TEST_F(WindowTest, AboutBoxShowsItsIconAndItsText) {
+  CDialog about(IDD_ABOUT_BOX);
   ASSERT_TRUE(driver.Open(about));
   const ControlLook icon = driver.Look(about, -1);  // the first unnamed control
   EXPECT_EQ(icon.kind, "icon");
@@ -277,18 +286,18 @@ TEST_F(WindowTest, UnknownTemplateDoesNotOpen) {
 
 TEST_F(WindowTest, IconAndStringResources) {
   CWinApp app;
-  const HICON icon = app.LoadIcon(IDR_MAINFRAME);
+  const HICON icon = app.LoadIcon(IDI_PICTURE);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(app.LoadIcon(999), nullptr);
-  MainWindow window;
+  LayoutWindow window;
   ASSERT_TRUE(driver.Open(window));
   EXPECT_FALSE(driver.HasIcon(window));
   window.SetIcon(icon, TRUE);
   window.SetIcon(icon, FALSE);
   EXPECT_TRUE(driver.HasIcon(window));
   std::string text;
-  EXPECT_TRUE(LoadString(IDS_ABOUTBOX, text));
-  EXPECT_EQ(text, "バージョン情報 TAVREL(&A)...");
+  EXPECT_TRUE(LoadString(IDS_ABOUT, text));
+  EXPECT_EQ(text, "バージョン情報(&A)...");
   EXPECT_FALSE(LoadString(4242, text));
   EXPECT_EQ(text, "");
 }

@@ -7,19 +7,19 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/WinApi.h"
-#include "res/ResourceIds.h"
+#include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
 
 class ListWindow : public CDialog {
  public:
-  ListWindow() : CDialog(IDD_QUESTION_MANAGER) {
-    MapNotify(IDC_QUESTION_LIST, LVN_ITEMCHANGED, &ListWindow::OnItemChanged);
-    MapNotify(IDC_QUESTION_LIST, NM_CLICK, &ListWindow::OnClick);
-    MapNotify(IDC_QUESTION_LIST, NM_RCLICK, &ListWindow::OnRightClick);
+  ListWindow() : CDialog(IDD_FORM) {
+    MapNotify(IDC_LIST, LVN_ITEMCHANGED, &ListWindow::OnItemChanged);
+    MapNotify(IDC_LIST, NM_CLICK, &ListWindow::OnClick);
+    MapNotify(IDC_LIST, NM_RCLICK, &ListWindow::OnRightClick);
   }
-  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_QUESTION_LIST, list); }
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_LIST, list); }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
@@ -73,12 +73,12 @@ TEST_F(ListViewTest, RowsHoldTextsAndData) {
 
 TEST_F(ListViewTest, SelectionIsWalkedInRowOrder) {
   EXPECT_EQ(window.list.GetNextItem(-1, LVNI_SELECTED), -1);
-  ASSERT_TRUE(driver.SelectRows(window, IDC_QUESTION_LIST, {3, 0, 2}));
+  ASSERT_TRUE(driver.SelectRows(window, IDC_LIST, {3, 0, 2}));
   EXPECT_EQ(Selected(), (std::vector<int>{0, 2, 3}));
 }
 
 TEST_F(ListViewTest, DeletingRowsKeepsTheRest) {
-  driver.SelectRows(window, IDC_QUESTION_LIST, {0, 3});
+  driver.SelectRows(window, IDC_LIST, {0, 3});
   window.changed.clear();
   for (int row; (row = window.list.GetNextItem(-1, LVNI_SELECTED)) != -1;) window.list.DeleteItem(row);
   EXPECT_EQ(window.list.GetItemCount(), 2);
@@ -90,8 +90,8 @@ TEST_F(ListViewTest, DeletingRowsKeepsTheRest) {
 }
 
 TEST_F(ListViewTest, EverySelectionChangeAndDataChangeIsNotified) {
-  driver.SelectRows(window, IDC_QUESTION_LIST, {1});
-  driver.SelectRows(window, IDC_QUESTION_LIST, {2, 3});
+  driver.SelectRows(window, IDC_LIST, {1});
+  driver.SelectRows(window, IDC_LIST, {2, 3});
   window.list.SetItemData(0, 7);
   EXPECT_EQ(window.changed, (std::vector<int>{1, 1, 2, 3, 0}));  // 1 selected, 1 left, 2 and 3, data of 0
   EXPECT_EQ(window.list.InsertItem(4, "末尾", 9), 4);            // a row made with its data is no change
@@ -100,10 +100,10 @@ TEST_F(ListViewTest, EverySelectionChangeAndDataChangeIsNotified) {
 }
 
 TEST_F(ListViewTest, ClicksNameTheirRow) {
-  ASSERT_TRUE(driver.ClickRow(window, IDC_QUESTION_LIST, 2));
+  ASSERT_TRUE(driver.ClickRow(window, IDC_LIST, 2));
   EXPECT_EQ(Selected(), std::vector<int>{2});
   EXPECT_EQ(window.clicks, std::vector<int>{2});
-  ASSERT_TRUE(driver.RightClickRow(window, IDC_QUESTION_LIST, 1, CPoint{-40, 25}));
+  ASSERT_TRUE(driver.RightClickRow(window, IDC_LIST, 1, CPoint{-40, 25}));
   EXPECT_EQ(window.rightClicks, std::vector<int>{1});
   EXPECT_EQ(window.position.x, -40);  // screens left of the primary one have negative x
   EXPECT_EQ(window.position.y, 25);
@@ -120,20 +120,20 @@ TEST_F(ListViewTest, ClicksAndKeysEndWithTheFocusedRow) {
     int last;
   } cases[] = {
       {"click_narrows_a_range_to_its_first_row",
-       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 0); },
-        [](TestDriver& d, ListWindow& w) { return d.ShiftClickRow(w, IDC_QUESTION_LIST, 2); },
-        [](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 0); }},
+       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_LIST, 0); },
+        [](TestDriver& d, ListWindow& w) { return d.ShiftClickRow(w, IDC_LIST, 2); },
+        [](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_LIST, 0); }},
        {0},
        0},
       {"home_narrows_a_range_to_the_first_row",
-       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 0); },
+       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_LIST, 0); },
         [](TestDriver& d, ListWindow& w) { return d.Press(w, "Shift+Down"); },
         [](TestDriver& d, ListWindow& w) { return d.Press(w, "Shift+Down"); },
         [](TestDriver& d, ListWindow& w) { return d.Press(w, "Home"); }},
        {0},
        0},
       {"ctrl_down_moves_the_focus_alone",
-       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_QUESTION_LIST, 1); },
+       {[](TestDriver& d, ListWindow& w) { return d.ClickRow(w, IDC_LIST, 1); },
         [](TestDriver& d, ListWindow& w) { return d.Press(w, "Ctrl+Down"); }},
        {1},
        2},
@@ -151,7 +151,7 @@ TEST_F(ListViewTest, ClicksAndKeysEndWithTheFocusedRow) {
 }
 
 TEST_F(ListViewTest, RightClickBelowTheRowsNamesNone) {
-  ASSERT_TRUE(driver.RightClickRow(window, IDC_QUESTION_LIST, -1, CPoint{10, 10}));
+  ASSERT_TRUE(driver.RightClickRow(window, IDC_LIST, -1, CPoint{10, 10}));
   EXPECT_EQ(window.rightClicks, std::vector<int>{-1});
 }
 
@@ -172,7 +172,7 @@ TEST_F(ListViewTest, RowsAppendedToAHiddenListBehaveAsRows) {
   EXPECT_EQ(window.list.InsertItem(0, "先頭", 199), 0);  // not at the end: in place at once
   EXPECT_EQ(window.list.GetItemData(4), 203u);
   window.list.ShowWindow(SW_SHOW);
-  ASSERT_TRUE(driver.SelectRows(window, IDC_QUESTION_LIST, {4}));
+  ASSERT_TRUE(driver.SelectRows(window, IDC_LIST, {4}));
   EXPECT_EQ(Selected(), std::vector<int>{4});
   EXPECT_EQ(window.list.GetItemText(4, 0), "末尾");
 

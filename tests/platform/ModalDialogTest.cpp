@@ -1,23 +1,24 @@
 // Nested modal dialogs: DoModal disables the owner, keeps the owner's timers
 // firing, returns the code given to EndDialog and gives the owner back.
+#include <string>
 #include <vector>
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/WinApi.h"
-#include "res/ResourceIds.h"
+#include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
 
 class Owner : public CDialog {
  public:
-  Owner() : CDialog(IDD_TAVREL_DIALOG) {
+  Owner() : CDialog(IDD_LAYOUT) {
     MapTimer(&Owner::OnTimer);
-    MapCommand(ID_SETTINGS, &Owner::OnSettings);
+    MapCommand(ID_OPTIONS, &Owner::OnSettings);
   }
   void OnTimer(UINT_PTR id) { ticks.push_back({id, timeGetTime()}); }
   void OnSettings() {
-    CDialog settings(IDD_CONFIG);
+    CDialog settings(IDD_OPTIONS);
     result = settings.DoModal();
   }
 
@@ -38,16 +39,16 @@ TEST_F(WindowTest, NestedModalDisablesItsOwnerKeepsItsTimersAndReturnsTheEndCode
   bool ownerEnabledInside = true;
   driver.ScriptModal([&](CDialog& settings) {
     ownerEnabledInside = owner.IsWindowEnabled();
-    EXPECT_FALSE(driver.Click(owner, IDC_NEXT_QUESTION));  // the owner takes no input
+    EXPECT_FALSE(driver.Click(owner, IDC_SHOWN_BUTTON));  // the owner takes no input
     driver.Advance(250);
     settings.EndDialog(7);
   });
-  EXPECT_TRUE(driver.MenuCommand(owner, ID_SETTINGS));
+  EXPECT_TRUE(driver.MenuCommand(owner, ID_OPTIONS));
   EXPECT_FALSE(ownerEnabledInside);
   EXPECT_EQ(owner.ticks, (std::vector<Owner::Tick>{{1, 100}, {1, 200}}));
   EXPECT_EQ(owner.result, 7);
   EXPECT_TRUE(owner.IsWindowEnabled());
-  EXPECT_EQ(driver.ModalsOpened(), std::vector<int>{IDD_CONFIG});
+  EXPECT_EQ(driver.ModalsOpened(), std::vector<int>{IDD_OPTIONS});
 }
 
 TEST_F(WindowTest, ModalEndedByItsOwnButtonsAndKeys) {
@@ -59,7 +60,7 @@ TEST_F(WindowTest, ModalEndedByItsOwnButtonsAndKeys) {
   driver.ScriptModal([&](CDialog& settings) { driver.RequestClose(settings); });
   std::vector<intptr_t> results;
   for (int i = 0; i < 3; ++i) {
-    driver.MenuCommand(owner, ID_SETTINGS);
+    driver.MenuCommand(owner, ID_OPTIONS);
     results.push_back(owner.result);
   }
   EXPECT_EQ(results, (std::vector<intptr_t>{IDCANCEL, IDOK, IDCANCEL}));
@@ -69,9 +70,9 @@ TEST_F(WindowTest, UnscriptedModalIsCancelledAndRecorded) {
   Owner owner;
   ASSERT_TRUE(driver.Open(owner));
   driver.SetMainWindow(&owner);
-  driver.MenuCommand(owner, ID_SETTINGS);
+  driver.MenuCommand(owner, ID_OPTIONS);
   EXPECT_EQ(owner.result, IDCANCEL);
-  EXPECT_EQ(driver.ModalsOpened(), std::vector<int>{IDD_CONFIG});
+  EXPECT_EQ(driver.ModalsOpened(), std::vector<int>{IDD_OPTIONS});
   EXPECT_TRUE(owner.IsWindowEnabled());
 }
 
@@ -79,9 +80,9 @@ TEST_F(WindowTest, ModalOfAModalIsOwnedByItsParent) {
   Owner owner;
   ASSERT_TRUE(driver.Open(owner));
   driver.SetMainWindow(&owner);
-  CDialog editor(IDD_QUESTION_MANAGER);
+  CDialog editor(IDD_FORM);
   ASSERT_TRUE(driver.Open(editor));
-  CDialog about(IDD_ABOUTBOX, &editor);
+  CDialog about(IDD_ABOUT_BOX, &editor);
   driver.ScriptModal([&](CDialog& box) {
     EXPECT_FALSE(editor.IsWindowEnabled());
     EXPECT_TRUE(owner.IsWindowEnabled());
@@ -96,11 +97,11 @@ TEST_F(WindowTest, ScriptThatLeavesItsDialogOpenIsReported) {
   ASSERT_TRUE(driver.Open(owner));
   driver.SetMainWindow(&owner);
   driver.ScriptModal([](CDialog&) {});
-  driver.MenuCommand(owner, ID_SETTINGS);
+  driver.MenuCommand(owner, ID_OPTIONS);
   EXPECT_EQ(owner.result, IDCANCEL);
   const std::vector<std::string> problems = driver.TakeProblems();
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("137"), std::string::npos);
+  EXPECT_NE(problems[0].find(std::to_string(IDD_OPTIONS)), std::string::npos);
 }
 
 }  // namespace

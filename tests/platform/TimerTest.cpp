@@ -5,7 +5,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/WinApi.h"
-#include "res/ResourceIds.h"
+#include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& os, const Tick& t) {
 
 class TimedWindow : public CDialog {
  public:
-  TimedWindow() : CDialog(IDD_ABOUTBOX) { MapTimer(&TimedWindow::OnTimer); }
+  TimedWindow() : CDialog(IDD_ABOUT_BOX) { MapTimer(&TimedWindow::OnTimer); }
   void OnTimer(UINT_PTR id) {
     ticks.push_back({id, timeGetTime()});
     if (id == killOnExpiry) KillTimer(id);
