@@ -4,7 +4,7 @@
 // ASCII reads the same in UTF-8 and in CP932, so it is never taken for UTF-8;
 // Japanese CP932 text is practically never valid UTF-8, since its two-byte
 // characters mostly start with 0x81-0x9F, which UTF-8 only uses after a lead
-// byte. What to do with a UTF-8 text is the caller's (Utf8ToCp932 takes it
+// byte. What to do with a UTF-8 text is the caller's (Utf8::ToCp932 takes it
 // into CP932).
 #include <string_view>
 
