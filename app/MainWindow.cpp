@@ -71,6 +71,9 @@ void MainWindow::LoadQuestions() {
   const QuestionFileReader::Report& report = m_questionFile.Load(m_store);
   if (report.error)
     MessageBox(Messages::UnreadableAtStart(QuestionFile::kPath, report.error).c_str());
+  else if (report.readAsUtf8)
+    MessageBox(
+        Messages::ReadAsUtf8AtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
   else if (report.skippedLines)
     MessageBox(
         Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());

@@ -1,7 +1,7 @@
 // Loading and writing a question file of 100,000 questions of all kinds,
 // side by side with a plain line scan and a plain write of the same bytes, and
-// the memory that the loaded store takes. Prints the figures, then the ratios
-// against their goals.
+// the memory that the loaded store takes; and loading the same questions
+// written in UTF-8. Prints the figures, then the ratios against their goals.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/IconvConverter.h"
 #include "platform/base/ProgramPath.h"
 #include "store/QuestionFileReader.h"
 #include "store/QuestionFileWriter.h"
@@ -66,6 +67,9 @@ struct Fixture {
     bytes = GenerateFile();
     source = (folder / "source.kvz").string();
     std::ofstream(source, std::ios::binary) << bytes;
+    std::string utf8;
+    if (!IconvConverter("UTF-8", "CP932").Convert(bytes, utf8)) std::abort();
+    std::ofstream(folder / "utf8.kvz", std::ios::binary) << utf8;
   }
   ~Fixture() { std::filesystem::remove_all(folder); }
   std::string Program(const std::string& name) const {
@@ -144,10 +148,10 @@ long ResidentBytes() {
   return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-ColdLoad LoadInChild() {
+ColdLoad LoadInChild(const std::string& name) {
   int fds[2];
   if (::pipe(fds) != 0) std::abort();
-  const std::string source = Files().Program("source.kvz");
+  const std::string source = Files().Program(name);
   const pid_t child = ::fork();
   if (child == 0) {
     ColdLoad load;
@@ -170,17 +174,26 @@ ColdLoad LoadInChild() {
 
 // The median of loads in fresh processes: the pool's blocks come fresh from
 // the system there, as at start-up.
-ColdLoad MedianColdLoad() {
+ColdLoad MedianColdLoad(const std::string& name) {
   std::vector<ColdLoad> loads;
-  for (int i = 0; i < 21; ++i) loads.push_back(LoadInChild());
+  for (int i = 0; i < 21; ++i) loads.push_back(LoadInChild(name));
   std::sort(loads.begin(), loads.end(),
             [](const ColdLoad& a, const ColdLoad& b) { return a.millis < b.millis; });
   const ColdLoad median = loads[loads.size() / 2];
+  std::printf("load of %s in a fresh process: median %.2f ms (fastest %.2f, slowest %.2f) of %zu\n",
+              name.c_str(), median.millis, loads.front().millis, loads.back().millis, loads.size());
+  return median;
+}
+
+ColdLoad MedianColdLoads() {
   std::printf("file: %zu bytes, %d questions\n", Files().bytes.size(), kQuestions);
-  std::printf("load in a fresh process: median %.2f ms (fastest %.2f, slowest %.2f) of %zu\n", median.millis,
-              loads.front().millis, loads.back().millis, loads.size());
+  const ColdLoad median = MedianColdLoad("source.kvz");
   std::printf("memory the loaded store added: %ld bytes = %.2f x the file (goal <= 3)\n", median.bytes,
               static_cast<double>(median.bytes) / Files().bytes.size());
+  // Every line of a UTF-8 file is checked and converted twice over: a one-off
+  // cost until the first save writes the file in Shift-JIS.
+  std::printf("the same questions in UTF-8: %.2f x the Shift-JIS load\n",
+              MedianColdLoad("utf8.kvz").millis / median.millis);
   return median;
 }
 
@@ -195,7 +208,7 @@ void Ratio(const char* what, double real, double cpu, double goal) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const ColdLoad load = MedianColdLoad();  // before this process holds any store
+  const ColdLoad load = MedianColdLoads();  // before this process holds any store
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto& real = reporter.real;

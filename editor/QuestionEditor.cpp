@@ -236,8 +236,10 @@ void QuestionEditor::OnLoadFile() {
   // Questions read before a read error stay, as do those of the lines read whole.
   if (report.error)
     MessageBox(Messages::ReadFailed(path, report.error).c_str(), "");
-  else if (report.skippedLines)
-    MessageBox(Messages::LinesSkipped(path, report.skippedLines, report.firstSkipped).c_str(), "");
+  else if (report.skippedLines) {
+    const auto skipped = report.readAsUtf8 ? Messages::Utf8LinesSkipped : Messages::LinesSkipped;
+    MessageBox(skipped(path, report.skippedLines, report.firstSkipped).c_str(), "");
+  }
 }
 
 void QuestionEditor::OnWriteFile() {

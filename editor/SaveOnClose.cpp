@@ -5,7 +5,8 @@
 void SaveOnClose(CDialog& window, QuestionFile& file, const QuestionStore& store) {
   for (;;) {
     const QuestionFile::SaveResult result = file.Save(store);
-    if (!result.keptAs.empty()) window.MessageBox(Messages::KeptAs(result.keptAs).c_str());
+    if (!result.keptAs.empty())
+      window.MessageBox((result.keptUtf8 ? Messages::KeptUtf8As : Messages::KeptAs)(result.keptAs).c_str());
     switch (result.outcome) {
       case QuestionFile::SaveResult::Saved:
         return;

@@ -28,6 +28,11 @@ std::string LinesSkipped(const std::string& path, long count, long firstLine) {
          std::to_string(firstLine) + " 行目）";
 }
 
+std::string Utf8LinesSkipped(const std::string& path, long count, long firstLine) {
+  return LinesSkipped(path, count, firstLine) +
+         "\nUTF-8 で書かれた行は、Shift-JIS でそのまま書けない文字（絵文字など）があると読み込めません。";
+}
+
 std::string LinesSkippedAtStart(const std::string& path, long count, long firstLine) {
   return LinesSkipped(path, count, firstLine) + "\n保存するときは、先に元のファイルを別の名前で残します。";
 }
@@ -36,8 +41,18 @@ std::string UnreadableAtStart(const std::string& path, int error) {
   return ReadFailed(path, error) + "\nこのファイルには保存しません。";
 }
 
+std::string ReadAsUtf8AtStart(const std::string& path, long count, long firstLine) {
+  std::string text = Shown(path) + " を UTF-8 のファイルとして読み込みました。\n";
+  if (count) text += Utf8LinesSkipped(path, count, firstLine) + "\n";
+  return text + "保存するときは Shift-JIS で書き、先に元のファイルを別の名前で残します。";
+}
+
 std::string KeptAs(const std::string& keptPath) {
   return "読み込めなかった行を含む元のファイルを " + Shown(keptPath) + " に残しました";
+}
+
+std::string KeptUtf8As(const std::string& keptPath) {
+  return "UTF-8 で書かれた元のファイルを " + Shown(keptPath) + " に残しました";
 }
 
 std::string NotSaved(const std::string& path) {

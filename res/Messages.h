@@ -13,16 +13,25 @@ std::string WriteFailed(const std::string& path, int error);
 std::string ReadFailed(const std::string& path, int error);
 // "kvz/pc.kvz の 3 行は問題として読み込めませんでした（最初は 12 行目）"
 std::string LinesSkipped(const std::string& path, long count, long firstLine);
+// The same for a file with UTF-8 lines, with a line on why such a line may be
+// skipped: a character that Shift-JIS cannot hold as it is.
+std::string Utf8LinesSkipped(const std::string& path, long count, long firstLine);
 
 // At start-up, for the question file: lines skipped, and what the first save
 // will do about them; a file that could not be read, and that it stays as it is.
 std::string LinesSkippedAtStart(const std::string& path, long count, long firstLine);
 std::string UnreadableAtStart(const std::string& path, int error);
+// At start-up, for a question file read as UTF-8: that it was, the lines
+// skipped if any (`count` 0 for none), and that the first save keeps the
+// original before it writes Shift-JIS.
+std::string ReadAsUtf8AtStart(const std::string& path, long count, long firstLine);
 
 // When a window that saves the question file closes: where the file as loaded
-// was kept; that an unreadable file was not saved; a failed save, with the
-// choice between trying again and closing without saving.
+// was kept (one that lost lines, one read as UTF-8); that an unreadable file
+// was not saved; a failed save, with the choice between trying again and
+// closing without saving.
 std::string KeptAs(const std::string& keptPath);
+std::string KeptUtf8As(const std::string& keptPath);
 std::string NotSaved(const std::string& path);
 std::string SaveFailedAtClose(const std::string& path, int error);
 

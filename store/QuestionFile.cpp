@@ -13,7 +13,9 @@ const QuestionFileReader::Report& QuestionFile::Load(QuestionStore& store) {
   reader.LoadQuestionFile();
   m_report = reader.LastReport();
   if (m_report.error == ENOENT) m_report.error = 0;  // nothing to read yet
-  m_state = m_report.error ? State::Unreadable : m_report.skippedLines ? State::LostLines : State::Whole;
+  m_state = m_report.error                                 ? State::Unreadable
+            : m_report.skippedLines || m_report.readAsUtf8 ? State::ToKeep
+                                                           : State::Whole;
   return m_report;
 }
 
@@ -23,12 +25,13 @@ QuestionFile::SaveResult QuestionFile::Save(const QuestionStore& store) {
     result.outcome = SaveResult::NotRead;
     return result;
   }
-  if (m_state == State::LostLines) {
+  if (m_state == State::ToKeep) {
     if (!KeepLoadedFile(result.keptAs)) {
       result.outcome = SaveResult::Failed;
       result.error = errno ? errno : EIO;
       return result;
     }
+    result.keptUtf8 = m_report.readAsUtf8;
     m_state = State::Whole;  // what the file held is safe now
   }
   if (!QuestionFileWriter(store, m_files).WriteQuestionFile(kPath)) {

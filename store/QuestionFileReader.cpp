@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Utf8.h"
+#include "platform/base/Utf8ToCp932.h"
 #include "store/QuestionFormat.h"
 
 namespace {
@@ -144,13 +146,19 @@ int QuestionFileReader::ReadFile(const char* path) {
 
 void QuestionFileReader::TakeLine(std::string_view line) {
   ++m_lineNumber;
+  if (m_lineNumber == 1 && line.substr(0, Utf8::kByteOrderMark.size()) == Utf8::kByteOrderMark) {
+    line.remove_prefix(Utf8::kByteOrderMark.size());
+    m_report.readAsUtf8 = true;
+  }
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (AddQuestion(line) || IsBlank(line)) return;
   if (m_report.skippedLines++ == 0) m_report.firstSkipped = m_lineNumber;
 }
 
 bool QuestionFileReader::AddQuestion(std::string_view line) {
-  if (line.find('\r') != npos || !ParseQuestionLine(line)) return false;
+  bool fromUtf8 = false;
+  if (line.find('\r') != npos || !InCp932(line, fromUtf8) || !ParseQuestionLine(line)) return false;
+  if (fromUtf8) m_report.readAsUtf8 = true;
 
   auto record = std::make_unique<QuestionRecord>();
   record->type = static_cast<uint8_t>(m_work.type);
@@ -162,5 +170,14 @@ bool QuestionFileReader::AddQuestion(std::string_view line) {
     record->options[i] = CopyText(m_work.options[i]);
   if (record->askFlag) m_store.RaiseAskableCount(m_work.type);
   m_store.InsertAtHead(std::move(record));
+  return true;
+}
+
+// A UTF-8 line becomes its CP932 form; false when it has none that changes no character.
+bool QuestionFileReader::InCp932(std::string_view& line, bool& fromUtf8) {
+  fromUtf8 = Utf8::IsMultiByteText(line);
+  if (!fromUtf8) return true;
+  if (!Utf8::ToCp932(line, m_converted)) return false;
+  line = m_converted;
   return true;
 }

@@ -9,6 +9,19 @@
 // a line that holds a CR elsewhere than before its LF (a file with other line
 // ends); the report of the read counts them. Nothing already in the store is
 // ever removed or changed.
+//
+// Files are CP932, and may be UTF-8, whole or in part. Each line is read on
+// its own: a line that Utf8::IsMultiByteText takes for UTF-8 is taken into
+// CP932 first, and skipped when a character of it has no CP932 form that
+// reads back as itself (Utf8::ToCp932); any other line is CP932 as it stands.
+// A UTF-8 byte-order mark at the file's start is dropped. Reading by lines
+// never misreads one: each kind keyword starts with a byte of 0x81-0x9F right
+// after a comma, which valid UTF-8 never has, so no CP932 question line is
+// taken for UTF-8; and a damaged UTF-8 line, left as CP932, matches no keyword
+// and is skipped. So a UTF-8 file, with the mark or without, gives its
+// questions; pure ASCII reads the same either way; a CP932 file reads as it
+// always did; and a file that mixes the two gives the questions of both.
+#include <string>
 #include <string_view>
 
 #include "platform/files/FileSystem.h"
@@ -33,6 +46,9 @@ class QuestionFileReader {
     int error = 0;          // errno when the file could not be opened or read to its end
     long skippedLines = 0;  // lines with text that gave no question
     long firstSkipped = 0;  // the first of them, counting lines from 1; 0 for none
+    // The file opened with the byte-order mark or gave a question from a
+    // UTF-8 line: written again as CP932, it is no longer the same file.
+    bool readAsUtf8 = false;
   };
 
   explicit QuestionFileReader(QuestionStore& store, FileSystem& files = FileSystem::Native());
@@ -55,11 +71,13 @@ class QuestionFileReader {
   int ReadFile(const char* path);
   void TakeLine(std::string_view line);
   bool AddQuestion(std::string_view line);
+  bool InCp932(std::string_view& line, bool& fromUtf8);
   int ParseKindFields(std::string_view line, size_t pos);
 
   QuestionStore& m_store;
   FileSystem& m_files;
   WorkRecord m_work;
+  std::string m_converted;  // the line taken from UTF-8, which the work record points into
   Report m_report;
   long m_lineNumber = 0;
 };

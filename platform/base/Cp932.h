@@ -10,8 +10,8 @@
 // trail byte 0x5C ('\') is taken for a separator, and the wider rule does
 // both while stepping exactly as the question file's texts have always been
 // stepped (the read-out's pace, the editor's line breaks). It also keeps the
-// program path escapes (0xFF and a native byte) whole. Converting to Unicode is
-// another matter, left to the platform's text codec.
+// program path escapes (0xFF and a native byte) whole. Converting is another
+// matter: to Unicode, the platform's text codec; from UTF-8, Utf8::ToCp932.
 #include <cstddef>
 #include <string_view>
 

@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "res/ResourceIds.h"
 #include "testing/SoundRecorder.h"
+#include "tests/support/Recoded.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowTest.h"
 
@@ -433,6 +434,44 @@ TEST_F(MainWindowTest, LostLinesAreSaidAtTheStartAndTheFileIsKeptAtTheClose) {
   EXPECT_EQ(folder.Read("kvz/pc.kvz"), kTrueFalse + kChoice);
   EXPECT_TRUE(driver.Ended(*window));
 }
+
+// A question file in UTF-8 is said at the start, and written as Shift-JIS at
+// the close once the original is kept.
+struct Utf8StartCase {
+  const char* name;
+  std::string loaded;
+  std::string said;
+};
+
+void PrintTo(const Utf8StartCase& c, std::ostream* os) { *os << c.name; }
+
+const Utf8StartCase kUtf8Starts[] = {
+    {"whole", Utf8Of(kTrueFalse + kChoice),
+     "kvz/pc.kvz を UTF-8 のファイルとして読み込みました。\n"
+     "保存するときは Shift-JIS で書き、先に元のファイルを別の名前で残します。"},
+    {"with_a_refused_line", Utf8Of(kTrueFalse) + u8"雑学,○×,波〜,○,1\r\n" + Utf8Of(kChoice),
+     "kvz/pc.kvz を UTF-8 のファイルとして読み込みました。\n"
+     "kvz/pc.kvz の 1 行は問題として読み込めませんでした（最初は 2 行目）\n"
+     "UTF-8 で書かれた行は、Shift-JIS でそのまま書けない文字（絵文字など）があると読み込めません。\n"
+     "保存するときは Shift-JIS で書き、先に元のファイルを別の名前で残します。"},
+};
+
+class Utf8Start : public MainWindowTest, public ::testing::WithParamInterface<Utf8StartCase> {};
+
+TEST_P(Utf8Start, IsSaidAndTheOriginalKeptAtTheClose) {
+  Start(GetParam().loaded);
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text, GetParam().said);
+  ASSERT_TRUE(driver.RequestClose(*window));
+  ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+  EXPECT_EQ(driver.MessageBoxes()[1].text, "UTF-8 で書かれた元のファイルを kvz/pc-backup-1.kvz に残しました");
+  EXPECT_EQ(folder.Read("kvz/pc-backup-1.kvz"), GetParam().loaded);
+  EXPECT_EQ(folder.Read("kvz/pc.kvz"), kTrueFalse + kChoice);
+  EXPECT_TRUE(driver.Ended(*window));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, Utf8Start, ::testing::ValuesIn(kUtf8Starts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The window ends on the user's word only: each failed try asks again.
 TEST_F(MainWindowTest, AFailedSaveAtTheCloseAsksUntilTheUserGivesUp) {

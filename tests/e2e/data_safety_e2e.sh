@@ -6,7 +6,8 @@
 #
 # Cases: a second start on a working folder in use, and a start after the first
 # was killed; a question file that lost lines (kept beside it at the close); one
-# that cannot be read (never written); a linked, private question file (link and
+# in UTF-8 (kept at the close, then written as Shift-JIS); one that cannot be
+# read (never written); a linked, private question file (link and
 # bits stay); a read-only question file (the close asks, and gives up on Cancel);
 # the program in folders whose names have no Shift-JIS form (its settings file
 # is found and written there).
@@ -65,7 +66,7 @@ case_second_start() {
 
 case_lost_lines() {
   local work; work=$(new_work lost)
-  printf '%s\r\n' '雑学,○×,地球は丸い,○,1' '雑学,○×,UTF-8 の行,○,1' > "$work/kvz/pc.kvz"  # UTF-8: no line reads
+  { cp932 '雑学,○×,地球は丸い,○,1'; printf '\r\n'; printf '雑学,○×,EUC-JP の行,○,1\r\n' | iconv -t EUC-JP; } >"$work/kvz/pc.kvz"
   local loaded; loaded=$(md5sum < "$work/kvz/pc.kvz")
   start "$work"; local run=$pid
   wait_until message_box_up 1
@@ -78,6 +79,25 @@ case_lost_lines() {
   [[ -f "$work/kvz/pc-backup-1.kvz" && $(md5sum < "$work/kvz/pc-backup-1.kvz") == "$loaded" ]] ||
     fail "lost lines: the file as loaded was not kept"
   echo "lost lines: said at the start, the file kept as kvz/pc-backup-1.kvz at the close"
+}
+
+case_utf8() {
+  local work; work=$(new_work utf8)
+  printf '%s\r\n' '雑学,○×,地球は丸い,○,1' '雑学,○×,UTF-8 の行,○,1' > "$work/kvz/pc.kvz"
+  local loaded; loaded=$(md5sum < "$work/kvz/pc.kvz")
+  start "$work"; local run=$pid
+  wait_until message_box_up 1
+  press_enter_on_box  # read as UTF-8
+  wait_until main_window_up
+  close_main
+  wait_until message_box_up 2
+  press_enter_on_box  # where the original was kept
+  wait_until ended "$run"
+  [[ -f "$work/kvz/pc-backup-1.kvz" && $(md5sum < "$work/kvz/pc-backup-1.kvz") == "$loaded" ]] ||
+    fail "UTF-8: the original was not kept"
+  [[ $(md5sum < "$work/kvz/pc.kvz") == $(printf '%s\r\n' '雑学,○×,UTF-8 の行,○,1' '雑学,○×,地球は丸い,○,1' | iconv -t CP932 | md5sum) ]] ||
+    fail "UTF-8: kvz/pc.kvz is not its questions in Shift-JIS"
+  echo "UTF-8: said at the start, the original kept as kvz/pc-backup-1.kvz, the questions written in Shift-JIS"
 }
 
 case_unreadable() {
@@ -165,6 +185,7 @@ case_program_folder() {
 
 case_second_start
 case_lost_lines
+case_utf8
 case_unreadable
 case_link_and_bits
 case_read_only

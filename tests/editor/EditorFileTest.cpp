@@ -7,6 +7,7 @@
 #include "store/QuestionType.h"
 #include "tests/editor/EditorTest.h"
 #include "tests/support/FailingFileSystem.h"
+#include "tests/support/Recoded.h"
 
 namespace {
 
@@ -150,6 +151,35 @@ TEST_F(EditorTest, LoadSaysHowManyLinesItSkipped) {
   EXPECT_EQ(driver.MessageBoxes()[0].text,
             ProgramPath::ForDisplay(path) + " の 2 行は問題として読み込めませんでした（最初は 2 行目）");
   EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "二");
+}
+
+// UTF-8 lines come in as CP932; a line with a character that Shift-JIS cannot
+// hold as it is gets counted like any other. The merged file is no part of
+// "kvz\pc.kvz": its close keeps no copy.
+TEST_F(EditorTest, LoadTakesUtf8LinesIntoCp932AndCountsThoseItRefused) {
+  Load();
+  Open();
+  folder.Write("whole.kvz", Utf8Of("雑学,○×,波～,○,1\r\n"));
+  folder.Write("refused.kvz", Utf8Of("雑学,○×,一,○,1\r\n") + u8"雑学,○×,笑顔😀,○,1\r\n雑学,○×,¥1,○,1\r\n" +
+                                  Utf8Of("雑学,○×,二,○,1\r\n"));
+  driver.ChooseFile(folder.ProgramPathOf("whole.kvz"));
+  ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "波～");
+  const std::string path = folder.ProgramPathOf("refused.kvz");
+  driver.ChooseFile(path);
+  ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(
+      driver.MessageBoxes()[0].text,
+      ProgramPath::ForDisplay(path) +
+          " の 2 行は問題として読み込めませんでした（最初は 2 行目）\n"
+          "UTF-8 で書かれた行は、Shift-JIS でそのまま書けない文字（絵文字など）があると読み込めません。");
+  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "二");
+  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->next->text), "一");
+  ASSERT_TRUE(driver.RequestClose(editor));
+  EXPECT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"kvz/pc.kvz", "refused.kvz", "whole.kvz"}));
 }
 
 TEST_F(EditorTest, CancelledFileDialogsDoNothing) {

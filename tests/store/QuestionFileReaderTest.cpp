@@ -1,10 +1,13 @@
-// The question-file grammar line by line, then whole files through the readers.
+// The question-file grammar line by line, then whole files through the
+// readers, in CP932, in UTF-8 and in both.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/base/Utf8.h"
 #include "store/QuestionFileReader.h"
+#include "tests/support/Recoded.h"
 #include "tests/support/StoreDump.h"
 #include "tests/support/TempFolder.h"
 
@@ -224,5 +227,91 @@ TEST_F(ReaderFileTest, UnknownGenresKeepTheirTextsAcrossAMerge) {
             "0 g5(クイズ) f1 [一] a[○] o----\n"
             "counts 5 0 0 0 0");
 }
+
+// --- UTF-8 lines
+
+// Each line is read in its own encoding, which relies on this: no CP932
+// question line is valid UTF-8, since its kind keyword stands between commas.
+TEST(Utf8Lines, NoKindKeywordBetweenCommasIsValidUtf8) {
+  QuestionStore store;
+  for (int type = 0; type < kQuestionTypeCount; ++type)
+    EXPECT_FALSE(Utf8::IsMultiByteText("," + std::string(store.TypeName(type)) + ",")) << type;
+}
+
+struct Utf8FileCase {
+  const char* name;
+  std::string bytes;
+  std::string sameAs;  // CP932 lines that give the same questions
+  int questions;
+  long skipped;
+  long first;
+  bool readAsUtf8;
+};
+
+void PrintTo(const Utf8FileCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kAllKinds =
+    "雑学,○×,地球は丸い,○,1\r\n"
+    "学問,四択,日本一高い山は？,富士山,北岳,奥穂高岳,間ノ岳,0,1\r\n"
+    "スポーツ,連想," +
+    kHints +
+    ",日本,韓国,中国,台湾,0,0\r\n"
+    "芸能,四文字言葉,問," +
+    kOffered + "," + kWord +
+    ",1\r\n"
+    "アニメ＆ゲーム,順番当て,古い順は？,い,ろ,は,に,cadb,1\r\n"
+    "ｹﾞｰﾑ,○×,半角カナの分野,×,0\r\n";
+const std::string kOne = "雑学,○×,一,○,1\r\n";
+const std::string kTwo = "雑学,○×,二,×,0\r\n";
+const std::string kBom(Utf8::kByteOrderMark);
+
+const Utf8FileCase kUtf8Files[] = {
+    {"without_bom", Utf8Of(kAllKinds), kAllKinds, 6, 0, 0, true},
+    {"with_bom", kBom + Utf8Of(kAllKinds), kAllKinds, 6, 0, 0, true},
+    {"lf_line_ends", kBom + u8"雑学,○×,一,○,1\n雑学,○×,二,×,0", kOne + kTwo, 2, 0, 0, true},
+    {"emoji_line_refused", Utf8Of(kOne) + u8"雑学,○×,笑顔😀,○,1\r\n" + Utf8Of(kTwo), kOne + kTwo, 2, 1, 2,
+     true},
+    {"fullwidth_tilde_taken_wave_dash_refused", u8"雑学,○×,波〜,○,1\r\n雑学,○×,波～,○,1\r\n",
+     "雑学,○×,波\x81\x60,○,1\r\n", 1, 1, 1, true},
+    {"fullwidth_hyphen_taken_minus_refused", u8"雑学,○×,1－1,○,1\r\n雑学,○×,1−1,○,1\r\n",
+     "雑学,○×,1\x81\x7C"
+     "1,○,1\r\n",
+     1, 1, 2, true},
+    {"yen_sign_refused", u8"雑学,○×,¥100,○,1\r\n雑学,○×,\\100,○,1\r\n", "雑学,○×,\\100,○,1\r\n", 1, 1, 1,
+     true},
+    {"bom_later_refused", Utf8Of(kOne) + kBom + Utf8Of(kTwo), kOne, 1, 1, 2, true},
+    {"mixed_lines", kOne + Utf8Of(kTwo) + kAllKinds, kOne + kTwo + kAllKinds, 8, 0, 0, true},
+    {"bom_then_cp932_lines", kBom + kOne + kTwo, kOne + kTwo, 2, 0, 0, true},
+    // Files that read as they always did, and a file whose one UTF-8 line
+    // gave no question.
+    {"cp932_with_ascii_fields", "q,○×,1+1=2,○,1\r\n", "q,○×,1+1=2,○,1\r\n", 1, 0, 0, false},
+    {"pure_ascii", "no question\r\n\r\nnone here\r\n", "", 0, 2, 1, false},
+    {"cp932_halfwidth_kana", "ﾃｽ,○×,ﾃｽﾄ,○,1\r\nﾃｽ\r\n", "ﾃｽ,○×,ﾃｽﾄ,○,1\r\n", 1, 1, 2, false},
+    {"utf8_lines_all_refused", u8"雑学,○×,😀,○,1\r\n" + kOne, kOne, 1, 1, 1, false},
+};
+
+class Utf8FileTest : public ReaderFileTest, public ::testing::WithParamInterface<Utf8FileCase> {};
+
+TEST_P(Utf8FileTest, GivesTheQuestionsOfTheCp932Lines) {
+  const Utf8FileCase& c = GetParam();
+  folder.Write("expected.kvz", c.sameAs);
+  QuestionStore expected;
+  QuestionFileReader(expected).MergeQuestionFile("expected.kvz");
+  folder.Write("read.kvz", c.bytes);
+  QuestionStore store;
+  QuestionFileReader reader(store);
+  ASSERT_EQ(reader.MergeQuestionFile("read.kvz"), 1);
+  EXPECT_EQ(StoreDump::Of(store), StoreDump::Of(expected));
+  int questions = 0;
+  for (int type = 0; type < kQuestionTypeCount; ++type)
+    for (const QuestionRecord* r = store.Head(type); r; r = r->next) ++questions;
+  EXPECT_EQ(questions, c.questions);
+  EXPECT_EQ(reader.LastReport().skippedLines, c.skipped);
+  EXPECT_EQ(reader.LastReport().firstSkipped, c.first);
+  EXPECT_EQ(reader.LastReport().readAsUtf8, c.readAsUtf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Utf8FileTest, ::testing::ValuesIn(kUtf8Files),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,16 +1,19 @@
 // What a load could not take, and how the saves of the working folder's
 // question file keep it.
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/base/Utf8.h"
 #include "store/QuestionFile.h"
 #include "tests/support/OtherProcess.h"
+#include "tests/support/Recoded.h"
 #include "tests/support/StoreDump.h"
 #include "tests/support/TempFolder.h"
 
@@ -19,18 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kQuestion = "雑学,○×,地球は丸い,○,1\r\n";
-
-std::string Utf8Of(const std::string& cp932) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  std::string out(cp932.size() * 3, '\0');
-  char* in = const_cast<char*>(cp932.data());
-  char* to = out.data();
-  size_t inLeft = cp932.size(), outLeft = out.size();
-  iconv(cd, &in, &inLeft, &to, &outLeft);
-  iconv_close(cd);
-  out.resize(out.size() - outLeft);
-  return out;
-}
 
 std::string Repeat(const std::string& text, int times) {
   std::string out;
@@ -58,7 +49,8 @@ const ReportCase kReports[] = {
     {"whole", Repeat(kQuestion, 3), 0, 0, 3},
     {"blank_lines_hold_nothing_to_lose", "\r\n" + kQuestion + "   \r\n\t\n\n" + kQuestion, 0, 0, 2},
     {"one_bad_line_in_the_middle", kQuestion + "雑学,謎,q,○,1\r\n" + kQuestion + "no comma\r\n", 2, 2, 2},
-    {"utf8_file", Utf8Of(Repeat(kQuestion, 44)), 44, 1, 0},
+    {"euc_jp_file", Recoded(Repeat(kQuestion, 44), "EUC-JP"), 44, 1, 0},
+    {"utf8_file", Utf8Of(Repeat(kQuestion, 44)), 0, 0, 44},
     {"cr_only_line_ends", Repeat("雑学,○×,地球は丸い,○,1\r", 44), 1, 1, 0},
     {"binary_garbage", std::string("\x00\x01\xFF\xFE,\x89\n\x00\x00\x7F,,\n\xFF", 15), 3, 1, 0},
     {"one_genre_too_many", ManyGenres(252), 1, 252, 251},
@@ -132,6 +124,79 @@ TEST_F(QuestionFileTest, AFileThatLostLinesIsKeptBeforeTheFirstSave) {
   EXPECT_EQ(second.keptAs, "");
   EXPECT_EQ(folder.Files(),
             (std::vector<std::string>{"kvz/pc-backup-1.kvz", "kvz/pc-backup-2.kvz", "kvz/pc.kvz"}));
+}
+
+// A file read as UTF-8 is written as CP932: the first save keeps it as it
+// was, and what it writes reads back, as CP932, to the same questions.
+struct Utf8SaveCase {
+  const char* name;
+  std::string loaded;
+  long skipped;
+  std::string saved;  // CP932, each kind's list from its newest line
+};
+
+void PrintTo(const Utf8SaveCase& c, std::ostream* os) { *os << c.name; }
+
+std::multiset<std::string> SortedLines(const std::string& text) {
+  std::multiset<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.insert(line);
+  return lines;
+}
+
+const std::string kFirst = "雑学,○×,波～と－,○,1\r\n";
+const std::string kSecond = "学問,四択,問,甲,乙,丙,丁,1,0\r\n";
+const std::string kThird = "ｹﾞｰﾑ,○×,半角,×,1\r\n";
+
+const Utf8SaveCase kUtf8Saves[] = {
+    {"without_bom", Utf8Of(kFirst + kSecond + kThird), 0, kThird + kFirst + kSecond},
+    {"with_bom", std::string(Utf8::kByteOrderMark) + Utf8Of(kFirst + kSecond + kThird), 0,
+     kThird + kFirst + kSecond},
+    {"with_a_refused_line", Utf8Of(kFirst) + u8"雑学,○×,笑顔😀,○,1\r\n" + Utf8Of(kSecond), 1,
+     kFirst + kSecond},
+    {"mixed_with_cp932_lines", kFirst + Utf8Of(kSecond) + kThird, 0, kThird + kFirst + kSecond},
+};
+
+class Utf8SaveTest : public QuestionFileTest, public ::testing::WithParamInterface<Utf8SaveCase> {};
+
+TEST_P(Utf8SaveTest, KeepsTheOriginalAndWritesCp932) {
+  const Utf8SaveCase& c = GetParam();
+  folder.Write("kvz/pc.kvz", c.loaded);
+  const QuestionFileReader::Report report = file.Load(store);
+  EXPECT_TRUE(report.readAsUtf8);
+  EXPECT_EQ(report.skippedLines, c.skipped);
+
+  const QuestionFile::SaveResult first = file.Save(store);
+  EXPECT_EQ(first.outcome, QuestionFile::SaveResult::Saved);
+  EXPECT_EQ(first.keptAs, "kvz\\pc-backup-1.kvz");
+  EXPECT_TRUE(first.keptUtf8);
+  EXPECT_EQ(folder.Read("kvz/pc-backup-1.kvz"), c.loaded);
+  EXPECT_EQ(folder.Read("kvz/pc.kvz"), c.saved);
+
+  QuestionStore reread;
+  QuestionFile again;
+  const QuestionFileReader::Report rereport = again.Load(reread);
+  EXPECT_FALSE(rereport.readAsUtf8);
+  EXPECT_EQ(rereport.skippedLines, 0);
+  EXPECT_EQ(SortedLines(StoreDump::Of(reread)),
+            SortedLines(StoreDump::Of(store)));  // a read turns lists round
+
+  EXPECT_EQ(file.Save(store).keptAs, "");  // kept once
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"kvz/pc-backup-1.kvz", "kvz/pc.kvz"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, Utf8SaveTest, ::testing::ValuesIn(kUtf8Saves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Text that reads the same in both encodings changes nothing: no copy is kept.
+TEST_F(QuestionFileTest, AFileOfAsciiAndCp932LinesIsSavedWithoutACopy) {
+  const std::string loaded = "q,○×,1+1=2,○,1\r\n\r\n  \r\n";
+  folder.Write("kvz/pc.kvz", loaded);
+  EXPECT_FALSE(file.Load(store).readAsUtf8);
+  const QuestionFile::SaveResult result = file.Save(store);
+  EXPECT_EQ(result.keptAs, "");
+  EXPECT_FALSE(result.keptUtf8);
+  EXPECT_EQ(folder.Read("kvz/pc.kvz"), "q,○×,1+1=2,○,1\r\n");
 }
 
 TEST_F(QuestionFileTest, TheCopyOfALinkedFileLiesBesideTheFileItself) {

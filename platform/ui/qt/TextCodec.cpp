@@ -1,49 +1,21 @@
 #include "platform/ui/qt/TextCodec.h"
 
-#include <iconv.h>
-
 #include <vector>
 
+#include "platform/base/IconvConverter.h"
 #include "platform/base/ProgramPath.h"
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// One converter per direction, reset before each use.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-  ~Converter() {
-    if (Valid()) iconv_close(m_cd);
-  }
-  bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts the whole input or reports failure.
-  bool Convert(const char* data, size_t size, std::string& out) {
-    if (!Valid()) return false;
-    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-    std::vector<char> buffer(size * 4 + 4);
-    char* in = const_cast<char*>(data);
-    char* outPtr = buffer.data();
-    size_t inLeft = size;
-    size_t outLeft = buffer.size();
-    if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return false;
-    out.assign(buffer.data(), outPtr);
-    return true;
-  }
-
- private:
-  iconv_t m_cd;
-};
-
-Converter& Decoder() {
-  static thread_local Converter converter("UTF-8", "CP932");
+IconvConverter& Decoder() {
+  static thread_local IconvConverter converter("UTF-8", "CP932");
   return converter;
 }
 
-Converter& Encoder() {
-  static thread_local Converter converter("CP932", "UTF-8");
+IconvConverter& Encoder() {
+  static thread_local IconvConverter converter("CP932", "UTF-8");
   return converter;
 }
 
@@ -70,7 +42,7 @@ QString DecodePiecewise(std::string_view bytes) {
     }
     const unsigned char byte = static_cast<unsigned char>(bytes[i]);
     const size_t length = IsLeadByte(byte) && i + 1 < bytes.size() ? 2 : 1;
-    if (Decoder().Convert(bytes.data() + i, length, utf8)) {
+    if (Decoder().Convert(bytes.substr(i, length), utf8)) {
       text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
       i += length;
     } else {
@@ -124,7 +96,7 @@ class DecodeTable {
 
  private:
   static char16_t Decode(const std::string& bytes, std::string& utf8) {
-    if (!Decoder().Convert(bytes.data(), bytes.size(), utf8)) return 0;
+    if (!Decoder().Convert(bytes, utf8)) return 0;
     const QString decoded = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return decoded.size() == 1 ? decoded.at(0).unicode() : 0;
   }
@@ -140,14 +112,14 @@ QString TextCodec::ToDisplay(std::string_view bytes) {
   QString text;
   if (table.Decode(bytes, text)) return text;
   std::string utf8;
-  if (Decoder().Convert(bytes.data(), bytes.size(), utf8))
+  if (Decoder().Convert(bytes, utf8))
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   return DecodePiecewise(bytes);
 }
 
 bool TextCodec::FromDisplay(const QString& text, std::string& out) {
   const QByteArray utf8 = text.toUtf8();
-  return Encoder().Convert(utf8.constData(), static_cast<size_t>(utf8.size()), out);
+  return Encoder().Convert(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), out);
 }
 
 bool TextCodec::Normalize(QString& text) {
