@@ -67,6 +67,7 @@ const ControlCase kMainWindowControls[] = {
     {"small_1019", 1019, "button", {297, 270, 342, 315}, kHiddenAtStart, "", kDialogFont},
     {"input_label", 1020, "static", {9, 144, 342, 171}, kShown, "", kQuestionFont},
     {"correct_label", 1021, "static", {9, 180, 342, 207}, kShown, "", kQuestionFont},
+    {"remaining_label", 1022, "static", {126, 9, 234, 27}, kShown, "", kDialogFont},
 };
 
 class MainWindowControl : public WindowTest, public ::testing::WithParamInterface<ControlCase> {};
