@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "about/AboutBox.h"
 #include "editor/QuestionEditor.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WinApi.h"
+#include "quiz/AnswerKeys.h"
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
 #include "settings/SettingsDialog.h"
@@ -19,6 +22,7 @@ namespace {
 const char kCorrectSound[] = "sound\\0.wav";
 const char kWrongSound[] = "sound\\1.wav";
 const char kNoQuestion[] = "出題できる問題がありません";
+const char kNextKeyHint[] = "Space";
 constexpr int kQuestionFontHeight = 16;
 
 }  // namespace
@@ -29,6 +33,8 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   MapCommand(IDC_NEXT_QUESTION, &MainWindow::OnNextQuestion);
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
   for (int k = 0; k < Quiz::kSmallButtons; ++k) MapCommand(IDC_SMALL0 + k, [this, k] { OnAnswerButton(k); });
+  for (const char key : std::string_view(AnswerKeys::kKeys)) MapKey(key, [this, key] { OnAnswerKey(key); });
+  MapKey(VK_SPACE, [this] { m_nextButton.Click(); });
   MapCommand(ID_FILE_EXIT, &MainWindow::OnExit);
   MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
   MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
@@ -47,6 +53,7 @@ void MainWindow::DoDataExchange(CDataExchange* dx) {
   for (int k = 0; k < Quiz::kSmallButtons; ++k) DDX_Control(dx, IDC_SMALL0 + k, m_smallButtons[k]);
   DDX_Control(dx, IDC_INPUT_LABEL, m_inputLabel);
   DDX_Control(dx, IDC_CORRECT_LABEL, m_answerLabel);
+  DDX_Control(dx, IDC_REMAINING_LABEL, m_remainingLabel);
 }
 
 BOOL MainWindow::OnInitDialog() {
@@ -60,9 +67,11 @@ BOOL MainWindow::OnInitDialog() {
                              "ＭＳ ゴシック");
   m_charWidth = kQuestionFontHeight / 2;
   for (CStatic* label : {&m_textLabel, &m_inputLabel, &m_answerLabel}) label->SetFont(&m_questionFont, TRUE);
+  m_nextButton.SetKeyHint(kNextKeyHint);
   RuntimeRandom::Seed(timeGetTime());
   m_store.InitStore();
   LoadQuestions();
+  ShowRemaining();
   return TRUE;
 }
 
@@ -106,14 +115,21 @@ void MainWindow::OnNextQuestion() {
 // Texts first, then enabled, then shown.
 void MainWindow::ShowLayout(const Quiz::Layout& layout) {
   CButton* buttons = layout.small ? m_smallButtons : m_wideButtons;
-  for (int k = 0; k < layout.count; ++k) buttons[k].SetWindowText(layout.texts[k].c_str());
+  for (int k = 0; k < layout.count; ++k) {
+    buttons[k].SetWindowText(layout.texts[k].c_str());
+    buttons[k].SetKeyHint(AnswerKeys::HintFor(m_quiz.Current().type, k).c_str());
+  }
   if (!layout.small)
     for (int k = 0; k < layout.count; ++k) buttons[k].EnableWindow(TRUE);
   for (int k = 0; k < layout.count; ++k) buttons[k].ShowWindow(SW_SHOW);
 }
 
+// The marks of the last judgement go with the buttons.
 void MainWindow::HideAnswerButtons() {
-  for (CButton& button : m_wideButtons) button.ShowWindow(SW_HIDE);
+  for (CButton& button : m_wideButtons) {
+    button.ShowWindow(SW_HIDE);
+    button.SetMark(ButtonMark::None);
+  }
   for (CButton& button : m_smallButtons) button.ShowWindow(SW_HIDE);
 }
 
@@ -128,6 +144,14 @@ void MainWindow::EndQuestion() {
   HideAnswerButtons();
   ClearLabels();
   m_quiz.Forget();
+}
+
+// The questions still marked for asking; kept in step wherever flags change:
+// the start, each judgement, the editor.
+void MainWindow::ShowRemaining() {
+  int remaining = 0;
+  for (int type = 0; type < kQuestionTypeCount; ++type) remaining += m_store.AskableCount(type);
+  m_remainingLabel.SetWindowText(("残り " + std::to_string(remaining) + " 問").c_str());
 }
 
 // Nothing left to ask: the window says so instead of drawing.
@@ -178,10 +202,28 @@ void MainWindow::OnAnswerButton(int index) {
   if (press.disableWide >= 0) m_wideButtons[press.disableWide].EnableWindow(FALSE);
   if (!press.judged) return;
   FinishQuestion();
+  MarkPresses(press);
   if (press.correct)
     AnswerCorrect();
   else
     AnswerWrong();
+  ShowRemaining();
+}
+
+// A key acts as a click on the button it names, which a hidden or disabled
+// button does not take.
+void MainWindow::OnAnswerKey(char key) {
+  const int button = AnswerKeys::ButtonFor(m_quiz.Current().type, key);
+  if (button < 0) return;
+  if (m_quiz.Current().type == FourCharWord)
+    m_smallButtons[button].Click();
+  else
+    m_wideButtons[button].Click();
+}
+
+void MainWindow::MarkPresses(const Quiz::Press& press) {
+  for (const auto& [button, right] : press.pressed)
+    m_wideButtons[button].SetMark(right ? ButtonMark::Right : ButtonMark::Wrong);
 }
 
 void MainWindow::FinishQuestion() {
@@ -229,6 +271,7 @@ void MainWindow::OnEditQuestions() {
   EndQuestion();
   QuestionEditor editor(m_store, m_questionFile);
   editor.DoModal();
+  ShowRemaining();
 }
 
 void MainWindow::OnSettings() {

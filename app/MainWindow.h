@@ -44,6 +44,7 @@ class MainWindow : public CDialog {
   void LoadQuestions();
   void OnNextQuestion();
   void OnAnswerButton(int index);
+  void OnAnswerKey(char key);
   void OnTimer(UINT_PTR id);
   void OnClose();
   void OnSysCommand(UINT id, LPARAM param);
@@ -55,6 +56,8 @@ class MainWindow : public CDialog {
   void HideAnswerButtons();
   void ClearLabels();
   void ShowNoQuestion();
+  void ShowRemaining();
+  void MarkPresses(const Quiz::Press& press);
   void FinishQuestion();
   void RevealRemainingText();
   void AnswerCorrect();
@@ -79,6 +82,7 @@ class MainWindow : public CDialog {
   CButton m_smallButtons[Quiz::kSmallButtons];
   CStatic m_inputLabel;
   CStatic m_answerLabel;
+  CStatic m_remainingLabel;
   QuestionStore m_store;
   QuestionFile m_questionFile;
   Settings m_settings;

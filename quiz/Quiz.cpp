@@ -134,7 +134,22 @@ Quiz::Press Quiz::PressButton(int index) {
     }
   }
   if (press.judged && !press.correct) m_missed = true;
+  if (press.judged) press.pressed = JudgedPresses(index, press.correct);
   return press;
+}
+
+// Only wide buttons: a command from a hidden small button names none of them.
+std::vector<std::pair<int, bool>> Quiz::JudgedPresses(int index, bool correct) const {
+  std::vector<std::pair<int, bool>> pressed;
+  if (m_question.type == Ordering) {
+    const std::string answer = m_question.answer ? m_question.answer : "";
+    for (size_t i = 0; i < m_answerInput.size(); ++i)
+      if (m_answerInput[i] - 'a' < kWideButtons)
+        pressed.push_back({m_answerInput[i] - 'a', i < answer.size() && answer[i] == m_answerInput[i]});
+  } else if (m_question.type != FourCharWord && index < kWideButtons) {
+    pressed.push_back({index, correct});
+  }
+  return pressed;
 }
 
 Quiz::Marks Quiz::MarkAnswer() const {

@@ -46,6 +46,10 @@ class Quiz {
     int disableWide = -1;       // Ordering: the wide button just used up
     bool judged = false;
     bool correct = false;
+    // Once judged, the wide buttons that the answer pressed, each right (true)
+    // or wrong: the one pressed, or each of an Ordering answer's four by the
+    // place it was pressed in. None for FourCharWord, whose input label shows it.
+    std::vector<std::pair<int, bool>> pressed;
   };
 
   // How judging marks the answer: wide buttons to enable (true) or disable, in
@@ -81,6 +85,7 @@ class Quiz {
   void LayOutChoices();
   void LayOutCharacters();
   void RearrangeOrderingAnswer();
+  std::vector<std::pair<int, bool>> JudgedPresses(int index, bool correct) const;
 
   Question m_question;
   QuestionRecord* m_storedRecord = nullptr;

@@ -46,6 +46,7 @@ DialogTemplate MainWindow() {
           {IDC_SMALL0 + row * 5 + i, K::PushButton, "", 6 + 48 * i, 144 + 36 * row, 30, 30, kAnswerButton});
   controls.push_back({IDC_INPUT_LABEL, K::Static, "", 6, 96, 222, 18, kCentredLabel});
   controls.push_back({IDC_CORRECT_LABEL, K::Static, "", 6, 120, 222, 18, kCentredLabel});
+  controls.push_back({IDC_REMAINING_LABEL, K::Static, "", 84, 6, 72, 12, kCentredLabel});
   return {IDD_TAVREL_DIALOG,
           "TAVREL",
           238,

@@ -33,6 +33,7 @@ constexpr int IDC_QUESTION_LABEL = 1009;
 constexpr int IDC_SMALL0 = 1010;  // small buttons 1010 to 1019
 constexpr int IDC_INPUT_LABEL = 1020;
 constexpr int IDC_CORRECT_LABEL = 1021;
+constexpr int IDC_REMAINING_LABEL = 1022;
 
 // Editor (template 129).
 constexpr int IDC_KIND_TABS = 1021;

@@ -24,6 +24,7 @@
 #include "platform/ui/qt/DialogAccess.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/qt/MenuBuilder.h"
+#include "platform/ui/qt/PushButton.h"
 #include "platform/ui/qt/TabControl.h"
 #include "platform/ui/qt/TextCodec.h"
 #include "platform/ui/qt/WidgetText.h"
@@ -73,10 +74,13 @@ std::string ToBytes(const QString& text) {
   return bytes;
 }
 
+// A press, `repeats` presses that the keyboard repeats, and the release.
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-             const QString& text = QString()) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QCoreApplication::sendEvent(target, &press);
+             const QString& text = QString(), int repeats = 0) {
+  for (int i = 0; i <= repeats; ++i) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, i > 0);
+    QCoreApplication::sendEvent(target, &press);
+  }
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QCoreApplication::sendEvent(target, &release);
 }
@@ -86,6 +90,16 @@ void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoin
   QMouseEvent event(type, QPointF(at), QPointF(screen), button,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : button, modifiers);
   QCoreApplication::sendEvent(target, &event);
+}
+
+// The text that a keyboard sends with a printable key pressed without Ctrl,
+// Alt or Meta: its character, a letter in the case that Shift gives.
+QString KeyText(int key, Qt::KeyboardModifiers modifiers) {
+  if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde ||
+      (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return QString();
+  const QString text(QChar(static_cast<char16_t>(key)));
+  return (modifiers & Qt::ShiftModifier) ? text : text.toLower();
 }
 
 // A point inside the row, or below the last row for -1.
@@ -157,11 +171,12 @@ bool TestDriver::Click(CDialog& dialog, int id) {
   return true;
 }
 
-bool TestDriver::PressKey(CDialog& dialog, int key, int modifiers) {
+bool TestDriver::PressKey(CDialog& dialog, int key, int modifiers, int repeats) {
   QWidget* window = Window(dialog);
   if (!window) return false;
   QWidget* focus = window->focusWidget();
-  SendKey(focus ? focus : window, key, Qt::KeyboardModifiers(modifiers));
+  const auto keys = Qt::KeyboardModifiers(modifiers);
+  SendKey(focus ? focus : window, key, keys, KeyText(key, keys), repeats);
   return true;
 }
 
@@ -172,10 +187,12 @@ bool TestDriver::PressCtrlEnter(CDialog& dialog) {
 bool TestDriver::PressEscape(CDialog& dialog) { return PressKey(dialog, Qt::Key_Escape, Qt::NoModifier); }
 bool TestDriver::PressAltSpace(CDialog& dialog) { return PressKey(dialog, Qt::Key_Space, Qt::AltModifier); }
 
-bool TestDriver::Press(CDialog& dialog, const char* keys) {
+bool TestDriver::Press(CDialog& dialog, const char* keys) { return Hold(dialog, keys, 0); }
+
+bool TestDriver::Hold(CDialog& dialog, const char* keys, int repeats) {
   const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys));
   if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
-  return PressKey(dialog, sequence[0].key(), sequence[0].keyboardModifiers());
+  return PressKey(dialog, sequence[0].key(), sequence[0].keyboardModifiers(), repeats);
 }
 
 bool TestDriver::RequestClose(CDialog& dialog) {
@@ -348,6 +365,10 @@ ControlLook TestDriver::Look(CDialog& dialog, int id) {
   const QFontMetrics metrics(control->font());
   look.halfWidthAdvance = metrics.horizontalAdvance(QStringLiteral("A"));
   look.fullWidthAdvance = metrics.horizontalAdvance(QStringLiteral("あ"));
+  if (auto* button = dynamic_cast<PushButton*>(control)) {
+    look.keyHint = ToBytes(button->KeyHint());
+    look.mark = button->Mark();
+  }
   return look;
 }
 

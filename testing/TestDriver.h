@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/base/WinTypes.h"
+#include "platform/ui/CButton.h"
 #include "testing/TestBackend.h"
 
 class CDialog;
@@ -41,6 +42,8 @@ struct ControlLook {
   int fontPixelSize = 0;
   int halfWidthAdvance = 0;  // pixels of "A" in the control's font
   int fullWidthAdvance = 0;  // pixels of "あ"
+  std::string keyHint;       // CP932; push buttons only
+  ButtonMark mark = ButtonMark::None;
 };
 
 // A control as the toolkit draws it, in gray levels from 0 (black) to 255,
@@ -90,8 +93,12 @@ class TestDriver {
   bool PressCtrlEnter(CDialog& dialog);
   bool PressEscape(CDialog& dialog);
   bool PressAltSpace(CDialog& dialog);
-  // Any key with its modifiers, by name: "Home", "Shift+Down", "Shift+F10", "Menu".
+  // Any key with its modifiers, by name: "Home", "Shift+Down", "Shift+F10",
+  // "Menu", "Space", "1", "Num+1" (the keypad's).
   bool Press(CDialog& dialog, const char* keys);
+  // A key held down: its press, `repeats` presses that the keyboard repeats,
+  // then its release.
+  bool Hold(CDialog& dialog, const char* keys, int repeats);
   // The close box (or Alt+F4). A disabled window keeps its close box: the
   // request reaches it, and it is up to the window to ignore it.
   bool RequestClose(CDialog& dialog);
@@ -169,7 +176,7 @@ class TestDriver {
   QWidget* Usable(CDialog& dialog, int id);
   // A usable edit field, given the focus; null for any other control.
   QWidget* EditField(CDialog& dialog, int id);
-  bool PressKey(CDialog& dialog, int key, int modifiers);
+  bool PressKey(CDialog& dialog, int key, int modifiers, int repeats = 0);
   bool ClickRow(CDialog& dialog, int id, int row, int modifiers);
   QWidget* Window(CDialog& dialog);
 

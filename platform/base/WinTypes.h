@@ -26,6 +26,9 @@ constexpr int AFX_IDS_APP_TITLE = 0xE000;
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
 
+// Key codes: digits and letters are their characters ('0', 'A'); others by name.
+constexpr UINT VK_SPACE = 0x20;
+
 // Check states of buttons.
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;

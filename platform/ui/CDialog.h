@@ -8,6 +8,7 @@
 //   CMyDialog::CMyDialog() : CDialog(IDD_MY_DIALOG) {
 //     MapCommand(1006, &CMyDialog::OnNext);          // button click or menu item
 //     MapCommand(1002, [this] { OnAnswer(0); });
+//     MapKey('1', [this] { m_answer.Click(); });      // the key 1, anywhere in the window
 //     MapNotify(1024, NM_RCLICK, &CMyDialog::OnListRightClick);
 //     MapTimer(&CMyDialog::OnTimer);
 //     MapClose(&CMyDialog::OnClose);
@@ -17,6 +18,12 @@
 // the dialog; the close request (close box, Alt+F4, the system menu's close
 // item) issues Cancel. Enter sends the command of the focused push button, else
 // of the template's default button, else OK; Esc sends Cancel.
+//
+// A mapped key ('0' to '9', which the keypad's digits give too, 'A' to 'Z' in
+// either case, VK_SPACE) runs its handler once per press, whatever control has
+// the focus, except an edit field, which types it; with Ctrl, Alt or Meta held
+// it is not that key. The key does nothing else: Space presses no focused
+// button, and a key held down does not repeat.
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +90,7 @@ class CDialog : public CWnd {
     m_map.AddCommand(id, [this, handler] { (static_cast<D*>(this)->*handler)(); });
   }
   void MapCommand(int id, std::function<void()> handler) { m_map.AddCommand(id, std::move(handler)); }
+  void MapKey(UINT key, std::function<void()> handler) { m_map.AddKey(key, std::move(handler)); }
   template <class D>
   void MapNotify(int id, int code, void (D::*handler)(Notification*, LRESULT*)) {
     m_map.AddNotify(
@@ -127,6 +135,9 @@ class CDialog : public CWnd {
   void RouteSysCommand(UINT id);
   void PressEnter();
   void PressEscape();
+  // False when the map has no such key; a repeat of a mapped key is taken
+  // without running its handler.
+  bool PressMappedKey(UINT key, bool repeat);
   void ShowSystemMenu(CPoint screen);
 
   int m_templateId;

@@ -228,6 +228,12 @@ void CDialog::PressEnter() {
 
 void CDialog::PressEscape() { RouteCommand(IDCANCEL); }
 
+bool CDialog::PressMappedKey(UINT key, bool repeat) {
+  if (!m_window || !m_map.HasKey(key)) return false;
+  if (!repeat) m_map.Key(key);
+  return true;
+}
+
 void CDialog::ShowSystemMenu(CPoint screen) {
   if (!GetSystemMenu(FALSE)) return;
   const UINT command = m_systemMenu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, this);

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -16,6 +15,7 @@
 #include "platform/ui/qt/Cp932Validator.h"
 #include "platform/ui/qt/ListView.h"
 #include "platform/ui/qt/MultiLineEdit.h"
+#include "platform/ui/qt/PushButton.h"
 #include "platform/ui/qt/RadioButton.h"
 #include "platform/ui/qt/StaticText.h"
 #include "platform/ui/qt/TabControl.h"
@@ -80,7 +80,7 @@ QWidget* ControlFactory::Make(const ControlTemplate& control, int radioGroup, QW
   switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton:
-      return new QPushButton(client);
+      return new PushButton(client);
     case ControlKind::CheckBox:
       return new QCheckBox(client);
     case ControlKind::RadioButton:

@@ -82,7 +82,18 @@ bool DialogWindow::HandleKey(QWidget* target, QKeyEvent* key) {
     m_dialog->ShowSystemMenu(CPoint{corner.x(), corner.y()});
     return true;
   }
-  return false;
+  return HandleMappedKey(target, *key);
+}
+
+// Qt's codes of the digits, the letters and Space are the dialog's key codes.
+// A widget that takes typed text enables input methods: its keys are its own.
+bool DialogWindow::HandleMappedKey(const QWidget* target, const QKeyEvent& key) {
+  const bool isCharacter = key.key() == Qt::Key_Space || (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) ||
+                           (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z);
+  if (!isCharacter || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
+  if (target->testAttribute(Qt::WA_InputMethodEnabled)) return false;
+  return m_dialog->PressMappedKey(static_cast<UINT>(key.key()), key.isAutoRepeat());
 }
 
 // Desktops take Alt+Space for their own window menu; Shift+F10 and the Menu

@@ -1,8 +1,9 @@
 #pragma once
 // The toolkit window of a CDialog: menu bar, client area of the template's
 // pixel size, and the keyboard and mouse handling a dialog has. Enter, Esc, the
-// close box, the system menu's keys (Alt+Space, Shift+F10, Menu) and a right
-// click on free area go to the CDialog; a disabled window ignores its close box.
+// close box, the system menu's keys (Alt+Space, Shift+F10, Menu), the keys of
+// the dialog's map and a right click on free area go to the CDialog; a
+// disabled window ignores its close box.
 #include <QMenuBar>
 #include <QWidget>
 
@@ -30,6 +31,7 @@ class DialogWindow : public QWidget {
   // True when the key was a dialog key and has been handled.
   bool HandleKey(QWidget* target, QKeyEvent* key);
   static bool IsSystemMenuKey(const QKeyEvent& key);
+  bool HandleMappedKey(const QWidget* target, const QKeyEvent& key);
   // `at` in the coordinates of `widget`, the client area or one of its controls.
   bool IsFreeArea(QWidget* widget, const QPoint& at) const;
 

@@ -1,0 +1,333 @@
+// The main window played from the keyboard, the marks that judging puts on the
+// buttons pressed, and the count of questions still marked for asking.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/app/MainWindowFixture.h"
+
+namespace {
+
+const int kSmall0 = IDC_SMALL0;
+
+class MainWindowKeysTest : public MainWindowTest {
+ protected:
+  ButtonMark Mark(int id) { return driver.Look(*window, id).mark; }
+  std::vector<ButtonMark> WideMarks() {
+    std::vector<ButtonMark> marks;
+    for (int id : kWide) marks.push_back(Mark(id));
+    return marks;
+  }
+
+  // The answer button that the one press so far went to, 0 for none: the
+  // marked wide button, the wide button whose letter the Ordering input shows,
+  // or the small button whose character the FourCharWord input shows.
+  int PressedButton(int kind) {
+    const std::string input = Text(IDC_INPUT_LABEL);
+    if (kind == FourCharWord) return input.empty() ? 0 : ButtonShowing(input);
+    if (kind == Ordering) return input.empty() ? 0 : IDC_ANSWER0 + input[0] - 'a';
+    for (int id : kWide)
+      if (Mark(id) != ButtonMark::None) return id;
+    return 0;
+  }
+};
+
+struct KeyCase {
+  const char* name;
+  int kind;
+  const char* key;
+  int button;  // the button the key presses; 0: none
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+const KeyCase kKeyCases[] = {
+    {"true_false_o", TrueFalse, "O", IDC_ANSWER0},
+    {"true_false_x", TrueFalse, "X", IDC_ANSWER0 + 1},
+    {"true_false_shift_x", TrueFalse, "Shift+X", IDC_ANSWER0 + 1},
+    {"true_false_1", TrueFalse, "1", IDC_ANSWER0},
+    {"true_false_2", TrueFalse, "2", IDC_ANSWER0 + 1},
+    {"true_false_3_names_a_hidden_button", TrueFalse, "3", 0},
+    {"true_false_0", TrueFalse, "0", 0},
+    {"choice_1", FourChoice, "1", IDC_ANSWER0},
+    {"choice_2", FourChoice, "2", IDC_ANSWER0 + 1},
+    {"choice_3_from_the_keypad", FourChoice, "Num+3", IDC_ANSWER0 + 2},
+    {"choice_4", FourChoice, "4", IDC_ANSWER0 + 3},
+    {"choice_5_names_a_hidden_button", FourChoice, "5", 0},
+    {"choice_o_is_only_for_true_false", FourChoice, "O", 0},
+    {"choice_ctrl_1_is_not_1", FourChoice, "Ctrl+1", 0},
+    {"association_1", Association, "1", IDC_ANSWER0},
+    {"association_4", Association, "4", IDC_ANSWER0 + 3},
+    {"ordering_1", Ordering, "1", IDC_ANSWER0},
+    {"ordering_3", Ordering, "3", IDC_ANSWER0 + 2},
+    {"ordering_4", Ordering, "4", IDC_ANSWER0 + 3},
+    {"ordering_5", Ordering, "5", 0},
+    {"word_1_is_the_first_small_button", FourCharWord, "1", kSmall0},
+    {"word_5", FourCharWord, "5", kSmall0 + 4},
+    {"word_6_starts_the_second_row", FourCharWord, "6", kSmall0 + 5},
+    {"word_9", FourCharWord, "9", kSmall0 + 8},
+    {"word_0_is_the_tenth_small_button", FourCharWord, "0", kSmall0 + 9},
+    {"word_x", FourCharWord, "X", 0},
+};
+
+class KeyTest : public MainWindowKeysTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTest, PressesTheButtonItNames) {
+  const KeyCase& c = GetParam();
+  Start(kAllKinds);
+  Draw(c.kind);
+  ASSERT_TRUE(driver.Press(*window, c.key));
+  EXPECT_EQ(PressedButton(c.kind), c.button);
+  const bool judges = c.button && c.kind != FourCharWord && c.kind != Ordering;
+  EXPECT_EQ(sounds.Paths().size(), judges ? 1u : 0u);
+  EXPECT_EQ(driver.TimerRunning(*window, 2), judges);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeyTest, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowKeysTest, EachButtonShowsItsKey) {
+  Start(kAllKinds);
+  EXPECT_EQ(driver.Look(*window, IDC_NEXT_QUESTION).keyHint, "Space");
+  const struct {
+    int kind;
+    int first;
+    std::vector<std::string> hints;
+  } kinds[] = {
+      {TrueFalse, IDC_ANSWER0, {"O/1", "X/2"}},
+      {FourChoice, IDC_ANSWER0, {"1", "2", "3", "4"}},
+      {Ordering, IDC_ANSWER0, {"1", "2", "3", "4"}},
+      {FourCharWord, kSmall0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}},
+      {TrueFalse, IDC_ANSWER0, {"O/1", "X/2"}},  // after the digits of another kind
+  };
+  for (const auto& k : kinds) {
+    Draw(k.kind);
+    for (size_t i = 0; i < k.hints.size(); ++i)
+      EXPECT_EQ(driver.Look(*window, k.first + static_cast<int>(i)).keyHint, k.hints[i])
+          << k.kind << " " << i;
+  }
+}
+
+TEST_F(MainWindowKeysTest, KeysDoNothingWhileNoQuestionIsShown) {
+  Start(kTrueFalse, "Sound=1\r\nCorrect=1\r\nNextDelay=1000\r\n");
+  const auto pressEveryAnswerKey = [&] {
+    for (const char* key : {"1", "2", "0", "O", "X"}) EXPECT_TRUE(driver.Press(*window, key));
+  };
+  pressEveryAnswerKey();  // before the first question
+  EXPECT_TRUE(sounds.Paths().empty());
+  Draw(TrueFalse);
+  driver.Press(*window, "O");
+  driver.Advance(1000);  // the advance finds nothing left to ask
+  ASSERT_EQ(Text(IDC_QUESTION_LABEL), "出題できる問題がありません");
+  pressEveryAnswerKey();
+  EXPECT_EQ(sounds.Paths().size(), 1u);  // the one answer
+  EXPECT_FALSE(driver.TimerRunning(*window, 2));
+}
+
+// Judging disables the wrong choices: their keys do nothing, the right one's
+// still judges, as a click on it does.
+TEST_F(MainWindowKeysTest, KeysOfDisabledButtonsDoNothing) {
+  Start(kChoice);
+  Draw(FourChoice);
+  Answer(FourChoice, false);
+  for (const char* key : {"1", "2", "3", "4"}) {
+    const int id = IDC_ANSWER0 + key[0] - '1';
+    if (Enabled(id)) continue;
+    const std::vector<ButtonMark> before = WideMarks();
+    driver.Press(*window, key);
+    EXPECT_EQ(WideMarks(), before) << key;
+  }
+  EXPECT_EQ(sounds.Paths(), std::vector<std::string>{"sound\\1.wav"});
+  const int answer = ButtonShowing("乙");
+  driver.Press(*window, std::to_string(answer - IDC_ANSWER0 + 1).c_str());
+  EXPECT_EQ(sounds.Paths(), (std::vector<std::string>{"sound\\1.wav", "sound\\0.wav"}));
+  EXPECT_EQ(Mark(answer), ButtonMark::Right);
+}
+
+TEST_F(MainWindowKeysTest, AnOrderingAnswerTypedWithTheKeys) {
+  Start(kOrdering);
+  Draw(Ordering);
+  const std::string letters = window->Store().Head(Ordering)->answer.get();  // names the buttons now
+  driver.Press(*window, std::string(1, letters[0] - 'a' + '1').c_str());
+  driver.Press(*window, std::string(1, letters[0] - 'a' + '1').c_str());  // its button is used up
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), letters.substr(0, 1));
+  for (int i = 1; i < 4; ++i) driver.Press(*window, std::string(1, letters[i] - 'a' + '1').c_str());
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), letters);
+  EXPECT_EQ(sounds.Paths(), std::vector<std::string>{"sound\\0.wav"});
+}
+
+// A key held down presses once, as a mouse button held down clicks once.
+TEST_F(MainWindowKeysTest, AHeldKeyPressesOnce) {
+  Start(kWord);
+  Draw(FourCharWord);
+  ASSERT_TRUE(driver.Hold(*window, "3", 5));
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
+}
+
+TEST_F(MainWindowKeysTest, SpaceIsNextQuestionWhereverTheFocusIs) {
+  Start(kChoice + kTrueFalse);
+  ASSERT_TRUE(driver.Press(*window, "Space"));  // at the start, as Enter
+  EXPECT_TRUE(Shown(IDC_ANSWER0));
+  Draw(FourChoice);
+  ASSERT_TRUE(driver.Focus(*window, IDC_ANSWER0 + 2));
+  driver.Advance(300);
+  ASSERT_NE(Text(IDC_QUESTION_LABEL), "");
+  ASSERT_TRUE(driver.Press(*window, "Space"));  // a new question, the focused choice not pressed
+  EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");
+  EXPECT_TRUE(sounds.Paths().empty());
+  Answer(FourChoice, false);
+  ASSERT_TRUE(driver.TimerRunning(*window, 2));
+  ASSERT_TRUE(driver.Press(*window, "Space"));  // no waiting for the advance
+  EXPECT_FALSE(driver.TimerRunning(*window, 2));
+  EXPECT_TRUE(driver.TimerRunning(*window, 0));
+  EXPECT_EQ(sounds.Paths().size(), 1u);
+}
+
+// Keys leave the focus where it is: Enter still presses the focused button
+// (「次の問題へ」 from the start), and Esc still ends the window unsaved.
+TEST_F(MainWindowKeysTest, EnterAndEscKeepTheirMeaning) {
+  Start(kChoice);
+  ASSERT_TRUE(driver.PressEnter(*window));
+  driver.Press(*window, "1");
+  ASSERT_TRUE(driver.TimerRunning(*window, 2));
+  ASSERT_TRUE(driver.PressEnter(*window));
+  EXPECT_FALSE(driver.TimerRunning(*window, 2));
+  EXPECT_EQ(WideMarks(), std::vector<ButtonMark>(4, ButtonMark::None));  // a new question
+  driver.Press(*window, "2");
+  ASSERT_TRUE(driver.PressEscape(*window));
+  EXPECT_TRUE(driver.Ended(*window));
+  EXPECT_EQ(folder.Read("kvz/pc.kvz"), kChoice);
+}
+
+struct MarkCase {
+  const char* name;
+  int kind;
+  bool rightly;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+const MarkCase kMarkCases[] = {
+    {"true_false_right", TrueFalse, true},    {"true_false_wrong", TrueFalse, false},
+    {"choice_right", FourChoice, true},       {"choice_wrong", FourChoice, false},
+    {"association_right", Association, true}, {"association_wrong", Association, false},
+};
+
+class MarkTest : public MainWindowKeysTest, public ::testing::WithParamInterface<MarkCase> {};
+
+// Only the button pressed is marked, until the next question.
+TEST_P(MarkTest, ThePressedButtonShowsWhetherItWasRight) {
+  const MarkCase& c = GetParam();
+  Start(kAllKinds);
+  Draw(c.kind);
+  Answer(c.kind, c.rightly);
+  const char* const pressed[][2] = {{"×", "○"}, {"甲", "乙"}, {"韓国", "日本"}};
+  const int id = ButtonShowing(pressed[c.kind][c.rightly]);
+  for (int other : kWide)
+    EXPECT_EQ(Mark(other), other != id ? ButtonMark::None
+                           : c.rightly ? ButtonMark::Right
+                                       : ButtonMark::Wrong);
+  Draw(c.kind);
+  EXPECT_EQ(WideMarks(), std::vector<ButtonMark>(4, ButtonMark::None));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MarkTest, ::testing::ValuesIn(kMarkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowKeysTest, TheRightChoicePressedAfterAWrongOneIsMarkedBesideIt) {
+  Start(kChoice);
+  Draw(FourChoice);
+  Answer(FourChoice, false);
+  Answer(FourChoice, true);
+  EXPECT_EQ(Mark(ButtonShowing("甲")), ButtonMark::Wrong);
+  EXPECT_EQ(Mark(ButtonShowing("乙")), ButtonMark::Right);
+}
+
+// Each Ordering button is marked by the place it was pressed in: the first two
+// swapped are wrong there, the last two right.
+TEST_F(MainWindowKeysTest, OrderingButtonsAreMarkedByTheirPlace) {
+  Start(kOrdering);
+  for (bool swapped : {true, false}) {
+    Draw(Ordering);
+    std::string letters = window->Store().Head(Ordering)->answer.get();
+    const std::string answer = letters;
+    if (swapped) std::swap(letters[0], letters[1]);
+    for (char letter : letters) driver.Click(*window, IDC_ANSWER0 + letter - 'a');
+    for (int place = 0; place < 4; ++place)
+      EXPECT_EQ(Mark(IDC_ANSWER0 + answer[place] - 'a'),
+                swapped && place < 2 ? ButtonMark::Wrong : ButtonMark::Right)
+          << swapped << " " << place;
+  }
+}
+
+// A command of a hidden small button, which no user can give, marks nothing.
+TEST_F(MainWindowKeysTest, ACommandOfAHiddenSmallButtonMarksNoWideButton) {
+  Start(kTrueFalse);
+  Draw(TrueFalse);
+  window->SendCommand(IDC_SMALL0 + 7);
+  EXPECT_EQ(WideMarks(), std::vector<ButtonMark>(4, ButtonMark::None));
+}
+
+// The word's input stays beside the answer until the next question; its small
+// buttons, pressed any number of times, carry no mark.
+TEST_F(MainWindowKeysTest, TheWordTypedStaysBesideTheAnswer) {
+  Start(kWord, "NextDelay=3000\r\nCorrect=0\r\n");
+  Draw(FourCharWord);
+  Answer(FourCharWord, false);
+  driver.Advance(2999);
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), "一二三十");
+  EXPECT_EQ(Text(IDC_CORRECT_LABEL), "一二三四");
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(Mark(kSmall0 + k), ButtonMark::None);
+  driver.Advance(1);
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), "");
+}
+
+TEST_F(MainWindowKeysTest, RemainingCountFollowsTheJudgements) {
+  Start(kAllKinds + "雑学,○×,済み,○,0\r\n");
+  EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 5 問");
+  Draw(FourChoice);  // leaves one question askable
+  Answer(FourChoice, false);
+  EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 1 問");
+  Draw(FourChoice);
+  Answer(FourChoice, true);
+  EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 0 問");
+  EXPECT_EQ(driver.Caption(*window), "TAVREL");
+}
+
+// Unless the settings say so, a right answer keeps its question's flag.
+TEST_F(MainWindowKeysTest, RemainingCountKeepsTheFlagsThatRightAnswersKeep) {
+  Start(kTrueFalse + kChoice, "Correct=0\r\n");
+  ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
+  Answer(window->CurrentQuiz().Current().type, true);
+  EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 2 問");
+}
+
+TEST_F(MainWindowKeysTest, RemainingCountFollowsTheEditor) {
+  Start(kTrueFalse + kChoice);
+  driver.SetMainWindow(window.get());
+  ASSERT_EQ(Text(IDC_REMAINING_LABEL), "残り 2 問");
+  driver.ScriptModal([&](CDialog& editor) {
+    ASSERT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, TrueFalse));
+    ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
+    ASSERT_TRUE(driver.Click(editor, IDC_ASK_FLAG));  // 出題する: off
+    ASSERT_TRUE(driver.Click(editor, IDC_UPDATE));
+    driver.PressEscape(editor);
+  });
+  ASSERT_TRUE(driver.MenuCommand(*window, ID_EDIT_QUESTIONS));
+  EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 1 問");
+}
+
+// The count sits in the free space between the genre and the clock.
+TEST_F(MainWindowKeysTest, RemainingCountCoversNoOtherControl) {
+  Start(kTrueFalse);
+  const ControlLook count = driver.Look(*window, IDC_REMAINING_LABEL);
+  ASSERT_TRUE(count.exists && count.visible);
+  for (int id = IDC_ANSWER0; id <= IDC_CORRECT_LABEL; ++id) {
+    const CRect other = driver.Look(*window, id).rect;
+    const bool apart = count.rect.right <= other.left || other.right <= count.rect.left ||
+                       count.rect.bottom <= other.top || other.bottom <= count.rect.top;
+    EXPECT_TRUE(apart) << id;
+  }
+}
+
+}  // namespace
