@@ -1,6 +1,6 @@
 #include "app/AnswerRecorder.h"
 
-#include <unordered_set>
+#include <vector>
 
 #include "platform/base/SystemError.h"
 #include "platform/ui/WinApi.h"
@@ -19,7 +19,7 @@ std::string AnswerRecorder::Record(const Quiz::Question& question, bool correct,
 }
 
 std::string AnswerRecorder::Review(QuestionStore& store, ReviewPeriod period) {
-  std::unordered_set<uint64_t> missed;
+  std::vector<uint64_t> missed;
   HistoryStatus status = Open();
   if (status.Ok()) status = m_history.MissedSince(ReviewPeriodStart(period, WallClockMillis()), missed);
   if (!status.Ok()) return Messages::HistoryNotRead(m_path, Cause(status));

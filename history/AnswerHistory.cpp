@@ -115,7 +115,7 @@ HistoryStatus AnswerHistory::Record(const AnswerRow& row) {
   return status;
 }
 
-HistoryStatus AnswerHistory::MissedSince(int64_t sinceMillis, std::unordered_set<uint64_t>& identities) {
+HistoryStatus AnswerHistory::MissedSince(int64_t sinceMillis, std::vector<uint64_t>& identities) {
   if (!m_db) return {HistoryStatus::NotOpen, 0, ""};
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(m_db, kSelectMissed, -1, &raw, nullptr) != SQLITE_OK) return Failure();
@@ -123,6 +123,6 @@ HistoryStatus AnswerHistory::MissedSince(int64_t sinceMillis, std::unordered_set
   sqlite3_bind_int64(select.get(), 1, sinceMillis);
   int step;
   while ((step = sqlite3_step(select.get())) == SQLITE_ROW)
-    identities.insert(static_cast<uint64_t>(sqlite3_column_int64(select.get(), 0)));
+    identities.push_back(static_cast<uint64_t>(sqlite3_column_int64(select.get(), 0)));
   return step == SQLITE_DONE ? HistoryStatus() : Failure();
 }

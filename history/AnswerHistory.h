@@ -8,7 +8,7 @@
 // Every failure is a returned status; saying it is left to the windows.
 #include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -58,9 +58,10 @@ class AnswerHistory {
   void Close();
 
   HistoryStatus Record(const AnswerRow& row);
-  // Adds the identities of the questions answered wrong at `sinceMillis` or
-  // later (ms since the Unix epoch) to `identities`.
-  HistoryStatus MissedSince(int64_t sinceMillis, std::unordered_set<uint64_t>& identities);
+  // Appends the identity of the question of each wrong answer given at
+  // `sinceMillis` or later (ms since the Unix epoch) to `identities`: a
+  // question as often as it was missed, in no order.
+  HistoryStatus MissedSince(int64_t sinceMillis, std::vector<uint64_t>& identities);
 
  private:
   HistoryStatus Configure();

@@ -27,9 +27,10 @@ inline constexpr const char* kCreateAnswers =
     "CREATE TABLE answers(id INTEGER PRIMARY KEY, answered_at INTEGER NOT NULL, question INTEGER NOT NULL, "
     "kind INTEGER NOT NULL, genre INTEGER NOT NULL, correct INTEGER NOT NULL, answer_ms INTEGER NOT NULL);";
 
-// The missed answers by time, with their questions: what a review reads,
-// without touching the table.
+// The missed answers by time, with their questions: what a review reads.
+// `correct` is in it too, so that the index covers the review's query and the
+// table is never read (SQLite does not count the index's WHERE as covering).
 inline constexpr const char* kCreateMissedIndex =
-    "CREATE INDEX answers_missed ON answers(answered_at, question) WHERE correct = 0;";
+    "CREATE INDEX answers_missed ON answers(answered_at, question, correct) WHERE correct = 0;";
 
 }  // namespace HistorySchema

@@ -1,5 +1,6 @@
 #include "history/Review.h"
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 
@@ -34,12 +35,17 @@ int64_t ReviewPeriodStart(ReviewPeriod period, int64_t nowMillis) {
   return std::numeric_limits<int64_t>::min();
 }
 
-ReviewCount MarkForReview(QuestionStore& store, const std::unordered_set<uint64_t>& missed) {
+// A history holds each question many times over: a sorted list of the
+// distinct ones is smaller and quicker to search than a hash set of them all.
+ReviewCount MarkForReview(QuestionStore& store, std::vector<uint64_t> missed) {
   ReviewCount count;
   if (missed.empty()) return count;
+  std::sort(missed.begin(), missed.end());
+  missed.erase(std::unique(missed.begin(), missed.end()), missed.end());
   for (int type = 0; type < kQuestionTypeCount; ++type) {
     for (QuestionRecord* record = store.Head(type); record; record = record->next) {
-      if (!missed.count(QuestionIdentity(*record, store.GenreName(record->genre)))) continue;
+      const uint64_t identity = QuestionIdentity(*record, store.GenreName(record->genre));
+      if (!std::binary_search(missed.begin(), missed.end(), identity)) continue;
       ++count.missed;
       if (record->askFlag) continue;
       record->askFlag = 1;

@@ -9,7 +9,7 @@
 // holds (deleted, or changed so that their identity is another) are passed
 // over.
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "store/QuestionStore.h"
 
@@ -27,6 +27,7 @@ struct ReviewCount {
   int set = 0;     // of them, those whose ask flag this set
 };
 
-// Sets the ask flag of every question of the store whose identity is in
-// `missed`, raising its kind's askable count for each flag it sets.
-ReviewCount MarkForReview(QuestionStore& store, const std::unordered_set<uint64_t>& missed);
+// Sets the ask flag of every question of the store whose identity is among
+// `missed` (in any order, repeats allowed), raising its kind's askable count
+// for each flag it sets.
+ReviewCount MarkForReview(QuestionStore& store, std::vector<uint64_t> missed);

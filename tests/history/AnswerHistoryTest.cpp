@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "history/AnswerHistory.h"
@@ -64,9 +64,10 @@ TEST_F(AnswerHistoryTest, AReopenedFileKeepsItsRowsAndTakesMore) {
   history.Close();
   ASSERT_TRUE(history.Open(Path()).Ok());
   ASSERT_TRUE(history.Record({20, 2, 0, 0, false, 5}).Ok());
-  std::unordered_set<uint64_t> missed;
+  std::vector<uint64_t> missed;
   ASSERT_TRUE(history.MissedSince(0, missed).Ok());
-  EXPECT_EQ(missed, (std::unordered_set<uint64_t>{1, 2}));
+  std::sort(missed.begin(), missed.end());
+  EXPECT_EQ(missed, (std::vector<uint64_t>{1, 2}));
 }
 
 TEST_F(AnswerHistoryTest, ANewerVersionIsRefusedAndLeftAsItIs) {
@@ -132,9 +133,10 @@ TEST_F(AnswerHistoryTest, MissedSinceTakesTheWrongAnswersFromThatTimeOn) {
                                                      {150, 2, 0, 0, false, 1},
                                                      {200, 4, 0, 0, false, 1}})
     ASSERT_TRUE(history.Record(row).Ok());
-  std::unordered_set<uint64_t> missed;
+  std::vector<uint64_t> missed;
   ASSERT_TRUE(history.MissedSince(100, missed).Ok());
-  EXPECT_EQ(missed, (std::unordered_set<uint64_t>{2, 4}));
+  std::sort(missed.begin(), missed.end());
+  EXPECT_EQ(missed, (std::vector<uint64_t>{2, 2, 4}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "history/AnswerHistory.h"
 #include "history/Review.h"
@@ -110,8 +110,8 @@ TEST_F(ReviewTest, SetsTheMissedQuestionsAndKeepsTheCountsInStep) {
   QuestionRecord* missedOn = Add("missed, still asked", FourChoice, true);
   QuestionRecord* otherOff = Add("never missed", FourChoice, false);
   QuestionRecord* missedTrueFalse = Add("missed ○×", TrueFalse, false);
-  const ReviewCount count =
-      MarkForReview(store, {IdOf(missedOff), IdOf(missedOn), IdOf(missedTrueFalse), 0x1234567890abcdefull});
+  const ReviewCount count = MarkForReview(store, {IdOf(missedOn), IdOf(missedOff), IdOf(missedTrueFalse),
+                                                  0x1234567890abcdefull, IdOf(missedOff)});
   EXPECT_EQ(count.missed, 3);
   EXPECT_EQ(count.set, 2);
   EXPECT_EQ(missedOff->askFlag, 1);
@@ -184,7 +184,7 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
   for (const auto& c : cases) {
     for (const auto& [name, record] : questions) record->askFlag = 0;
     store.RecountAskable();
-    std::unordered_set<uint64_t> missed;
+    std::vector<uint64_t> missed;
     ASSERT_TRUE(history.MissedSince(ReviewPeriodStart(c.period, now), missed).Ok());
     const ReviewCount count = MarkForReview(store, missed);
     std::set<std::string> set;
