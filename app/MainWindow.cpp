@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "about/AboutBox.h"
+#include "app/ReviewDialog.h"
 #include "editor/QuestionEditor.h"
 #include "editor/SaveOnClose.h"
 #include "platform/base/RuntimeRandom.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   MapCommand(ID_FILE_EXIT, &MainWindow::OnExit);
   MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
   MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
+  MapCommand(ID_REVIEW, &MainWindow::OnReview);
   MapTimer(&MainWindow::OnTimer);
   MapClose(&MainWindow::OnClose);
   MapSysCommand(&MainWindow::OnSysCommand);
@@ -59,6 +61,7 @@ void MainWindow::DoDataExchange(CDataExchange* dx) {
 BOOL MainWindow::OnInitDialog() {
   CDialog::OnInitDialog();
   AboutBox::AddToSystemMenu(*this);
+  AddReviewToMenu();
   SetIcon(m_icon, TRUE);
   SetIcon(m_icon, FALSE);
   LoadSettings();
@@ -86,6 +89,15 @@ void MainWindow::LoadQuestions() {
   else if (report.skippedLines)
     MessageBox(
         Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
+}
+
+// Review goes last in the 設定 menu; the template keeps the menu as it was.
+void MainWindow::AddReviewToMenu() {
+  std::string item;
+  CMenu* settings = GetMenu() ? GetMenu()->GetSubMenu(1) : nullptr;
+  if (!settings || !LoadString(IDS_REVIEW, item)) return;
+  settings->AppendMenu(MF_STRING, ID_REVIEW, item.c_str());
+  DrawMenuBar();
 }
 
 void MainWindow::LoadSettings() { m_settingsFile.Load(m_settings); }
@@ -197,6 +209,7 @@ int MainWindow::LineWidth() const {
 }
 
 void MainWindow::OnAnswerButton(int index) {
+  const uint32_t elapsed = Elapsed();
   const Quiz::Press press = m_quiz.PressButton(index);
   if (press.inputChanged) m_inputLabel.SetWindowText(m_quiz.Input().c_str());
   if (press.disableWide >= 0) m_wideButtons[press.disableWide].EnableWindow(FALSE);
@@ -207,6 +220,7 @@ void MainWindow::OnAnswerButton(int index) {
     AnswerCorrect();
   else
     AnswerWrong();
+  if (press.firstJudgement) RecordJudgement(press.correct, elapsed);
   ShowRemaining();
 }
 
@@ -224,6 +238,12 @@ void MainWindow::OnAnswerKey(char key) {
 void MainWindow::MarkPresses(const Quiz::Press& press) {
   for (const auto& [button, right] : press.pressed)
     m_wideButtons[button].SetMark(right ? ButtonMark::Right : ButtonMark::Wrong);
+}
+
+// After the judgement is shown: the history never holds up the quiz.
+void MainWindow::RecordJudgement(bool correct, uint32_t answerMs) {
+  const std::string problem = m_recorder.Record(m_quiz.Current(), correct, answerMs);
+  if (!problem.empty()) MessageBox(problem.c_str());
 }
 
 void MainWindow::FinishQuestion() {
@@ -279,6 +299,15 @@ void MainWindow::OnSettings() {
   settings.DoModal();
   // A new pace counts from the next millisecond, not from the old pace's next step.
   if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);
+}
+
+// The questions missed in the chosen period are set for asking; the next
+// draw may ask them. The question on show ends first, with its stored letters.
+void MainWindow::OnReview() {
+  ReviewDialog dialog;
+  if (dialog.DoModal() != IDOK) return;
+  EndQuestion();
+  MessageBox(m_recorder.Review(m_store, dialog.Period()).c_str());
 }
 
 void MainWindow::OnSysCommand(UINT id, LPARAM param) {

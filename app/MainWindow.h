@@ -1,11 +1,12 @@
 #pragma once
 // The main window on template 102: the quiz, its menu, its about item and the
-// ways it ends. It owns the question store and the settings for the program's
-// whole run. What happens to a question is decided by Quiz, ReadOut and
+// ways it ends. It owns the question store, the settings and the answer
+// history for the program's whole run. What happens to a question is decided by Quiz, ReadOut and
 // AnswerClock; the handlers here ask them and put the results on the controls.
 #include <cstdint>
 #include <string>
 
+#include "app/AnswerRecorder.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
@@ -51,7 +52,10 @@ class MainWindow : public CDialog {
   void OnExit();
   void OnEditQuestions();
   void OnSettings();
+  void OnReview();
 
+  void AddReviewToMenu();
+  void RecordJudgement(bool correct, uint32_t answerMs);
   void ShowLayout(const Quiz::Layout& layout);
   void HideAnswerButtons();
   void ClearLabels();
@@ -86,4 +90,5 @@ class MainWindow : public CDialog {
   QuestionStore m_store;
   QuestionFile m_questionFile;
   Settings m_settings;
+  AnswerRecorder m_recorder;
 };

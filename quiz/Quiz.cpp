@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "store/QuestionFormat.h"
+#include "store/QuestionIdentity.h"
 #include "store/RandomBelow.h"
 
 namespace {
@@ -33,6 +34,7 @@ void Quiz::Forget() {
   m_question = Question();
   m_storedRecord = nullptr;
   m_missed = false;
+  m_judged = false;
 }
 
 const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
@@ -45,9 +47,11 @@ const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
   m_question.answer = record->answer.get();
   for (int i = 0; i < 4; ++i) m_question.options[i] = TextOf(record->options[i]);
   m_question.askFlag = record->askFlag;
+  m_question.identity = QuestionIdentity(*record, store.GenreName(record->genre));
   m_inputLength = 0;
   m_answerInput.clear();
   m_missed = false;
+  m_judged = false;
 
   m_layout = Layout();
   switch (m_question.type) {
@@ -133,8 +137,12 @@ Quiz::Press Quiz::PressButton(int index) {
       press.correct = IsAnswer(m_answerInput.c_str());
     }
   }
-  if (press.judged && !press.correct) m_missed = true;
-  if (press.judged) press.pressed = JudgedPresses(index, press.correct);
+  if (press.judged) {
+    press.firstJudgement = !m_judged;
+    m_judged = true;
+    if (!press.correct) m_missed = true;
+    press.pressed = JudgedPresses(index, press.correct);
+  }
   return press;
 }
 

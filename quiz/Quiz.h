@@ -29,6 +29,7 @@ class Quiz {
     char* answer = nullptr;
     const char* options[4] = {};
     uint8_t askFlag = 0;
+    uint64_t identity = 0;  // QuestionIdentity of the record as stored, taken at the draw
   };
 
   // The buttons of a new question: `count` wide buttons (TrueFalse: 2, choices
@@ -50,6 +51,10 @@ class Quiz {
     // or wrong: the one pressed, or each of an Ordering answer's four by the
     // place it was pressed in. None for FourCharWord, whose input label shows it.
     std::vector<std::pair<int, bool>> pressed;
+    // The judgement of the question: the first judged press since the draw. A
+    // right press after a wrong one, or the right one pressed again, judges
+    // again for the buttons and the sound only.
+    bool firstJudgement = false;
   };
 
   // How judging marks the answer: wide buttons to enable (true) or disable, in
@@ -93,6 +98,7 @@ class Quiz {
   std::string m_savedOrderingAnswer;  // empty when nothing is rearranged
   int m_inputLength = 0;
   bool m_missed = false;  // judged wrong since the draw
+  bool m_judged = false;  // judged since the draw
   int m_order[kSmallButtons] = {};
   Layout m_layout;
   std::string m_wideTexts[kWideButtons];  // as the wide buttons show them, old texts included

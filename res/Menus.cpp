@@ -15,6 +15,7 @@ std::vector<MenuTemplate> ProgramResources::Menus() {
 std::vector<StringTemplate> ProgramResources::Strings() {
   return {
       {IDS_ABOUTBOX, "バージョン情報 TAVREL(&A)..."},
+      {IDS_REVIEW, "復習..."},
       {AFX_IDS_APP_TITLE, "TAVREL"},
   };
 }

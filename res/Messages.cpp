@@ -69,4 +69,31 @@ std::string AlreadyRunning(const std::string& folder) {
          "\n先に動いている TAVREL を閉じてから始めてください。";
 }
 
+std::string HistoryNotKept(const std::string& path, const std::string& cause) {
+  return "解答の履歴を記録できません\n" + Shown(path) + ": " + cause +
+         "\n出題はこのまま続けます。記録できなかった解答は履歴に残りません。";
+}
+
+std::string HistoryNotRead(const std::string& path, const std::string& cause) {
+  return "解答の履歴を読み込めませんでした\n" + Shown(path) + ": " + cause;
+}
+
+std::string NewerHistory(int version) {
+  return "新しい版の TAVREL が作った形式です（形式 " + std::to_string(version) + "）。このままにしておきます";
+}
+
+std::string DatabaseError(int code, const std::string& text) {
+  return "データベースのエラー " + std::to_string(code) + " (" + text + ")";
+}
+
+std::string Reviewed(int missed, int set) {
+  if (missed == 0) return "この期間に間違えた問題はありません";
+  if (set == 0)
+    return "この期間に間違えた " + std::to_string(missed) + " 問には、どれも出題フラグが付いています";
+  const std::string flagged = std::to_string(set) + " 問に出題フラグを付けました";
+  if (set == missed) return "この期間に間違えた " + flagged;
+  return "この期間に間違えた " + std::to_string(missed) + " 問のうち、" + flagged + "（" +
+         std::to_string(missed - set) + " 問は付いたままでした）";
+}
+
 }  // namespace Messages

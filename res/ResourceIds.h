@@ -7,6 +7,7 @@ constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_TAVREL_DIALOG = 102;
 constexpr int IDD_QUESTION_MANAGER = 129;
 constexpr int IDD_CONFIG = 137;
+constexpr int IDD_REVIEW = 150;
 
 // Icon, menus and strings.
 constexpr int IDR_MAINFRAME = 128;
@@ -14,6 +15,7 @@ constexpr int IDR_MAIN_MENU = 131;
 constexpr int IDR_EDITOR_MENU = 134;
 constexpr int IDR_EDITOR_POPUP = 142;
 constexpr int IDS_ABOUTBOX = 101;
+constexpr int IDS_REVIEW = 152;  // the main menu's review item, added at run time
 
 // Commands: the about item of the system menus, then the menu items.
 constexpr int IDM_ABOUTBOX = 16;
@@ -23,6 +25,7 @@ constexpr int ID_FILE_LOAD = 135;
 constexpr int ID_FILE_WRITE = 136;
 constexpr int ID_SETTINGS = 138;
 constexpr int ID_DELETE_QUESTION = 143;
+constexpr int ID_REVIEW = 151;
 
 // Main window (template 102).
 constexpr int IDC_ANSWER0 = 1002;  // wide answer buttons 1002 to 1005
@@ -54,3 +57,6 @@ constexpr int IDC_SOUND_FLAG = 1034;
 constexpr int IDC_CHAR_SPEED = 1035;
 constexpr int IDC_NEXT_DELAY = 1036;
 constexpr int IDC_AUTO_SAVE = 1037;
+
+// Review dialog (template 150).
+constexpr int IDC_PERIOD0 = 1050;  // period radio buttons 1050 to 1053: today, 7 days, 30 days, all

@@ -40,7 +40,10 @@ class TestBackend : public Backend {
   TestBackend();
   ~TestBackend() override;
 
-  uint64_t now = 0;            // test clock in milliseconds; timeGetTime gives its low 32 bits
+  uint64_t now = 0;  // test clock in milliseconds; timeGetTime gives its low 32 bits
+  // The wall clock at test clock 0: it moves with the test clock, from
+  // 2024-01-01 00:00:00 UTC unless the test sets it.
+  int64_t wallClockAtZero = 1704067200000;
   CWnd* mainWindow = nullptr;  // the owner of modal dialogs when no application object names one
 
   std::deque<std::function<void(CDialog&)>> modalScripts;
@@ -56,6 +59,7 @@ class TestBackend : public Backend {
 
   // The clock moves only when the test says; the timers fire then.
   uint64_t NowMicros() override { return now * 1000; }
+  int64_t WallClockMillis() override { return wallClockAtZero + static_cast<int64_t>(now); }
   void WakeAt(uint64_t) override {}
   void NoWakeUp() override {}
   // Runs the next modal script on a dialog whose window is built; the dialog

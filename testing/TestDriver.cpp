@@ -130,6 +130,10 @@ void TestDriver::SetClock(uint32_t now) {
 }
 
 uint32_t TestDriver::Clock() const { return static_cast<uint32_t>(m_harness.now); }
+
+void TestDriver::SetWallClock(int64_t unixMillis) {
+  m_harness.wallClockAtZero = unixMillis - static_cast<int64_t>(m_harness.now);
+}
 // Each expiry fires at its own time: the clock reads its due time meanwhile.
 void TestDriver::Advance(uint32_t milliseconds) {
   const uint64_t target = m_harness.now + milliseconds;

@@ -74,6 +74,9 @@ class TestDriver {
   // message loop, as when the system was busy.
   void Jump(uint32_t milliseconds);
   bool TimerRunning(const CDialog& dialog, UINT_PTR id) const;
+  // Sets the wall clock (milliseconds since the Unix epoch, UTC), which then
+  // moves with the test clock.
+  void SetWallClock(int64_t unixMillis);
 
   // --- Windows
   // Builds the window, runs OnInitDialog and shows it, without a modal loop.

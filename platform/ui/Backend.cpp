@@ -1,5 +1,6 @@
 #include "platform/ui/Backend.h"
 
+#include <chrono>
 #include <utility>
 
 #include "platform/ui/qt/QtBackend.h"
@@ -16,3 +17,8 @@ Backend& Backend::Current() {
 }
 
 Backend* Backend::Install(Backend* backend) { return std::exchange(g_installed, backend); }
+
+int64_t Backend::WallClockMillis() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}

@@ -36,6 +36,9 @@ class Backend {
 
   // The clock behind timeGetTime and the window timers, in microseconds.
   virtual uint64_t NowMicros() = 0;
+  // The time of day, for what a program keeps: milliseconds since the Unix
+  // epoch, UTC. The system's clock unless a backend says otherwise.
+  virtual int64_t WallClockMillis();
   // Wakes the window timers when the clock reaches `dueMicros`; NoWakeUp when
   // no timer runs. A backend whose clock only moves when told fires them then.
   virtual void WakeAt(uint64_t dueMicros) = 0;

@@ -81,6 +81,10 @@ class CDialog : public CWnd {
   // The system menu ("閉じる" and what the program appends); null when the
   // template has none. Shown on Alt+Space and a right click on free area.
   CMenu* GetSystemMenu(BOOL revert);
+  // The menu bar of the template; null when it has none. After changing it,
+  // DrawMenuBar shows the change.
+  CMenu* GetMenu();
+  void DrawMenuBar();
   HICON SetIcon(HICON icon, BOOL bigIcon);
   BOOL IsIconic() const;
 

@@ -7,6 +7,8 @@
 
 uint32_t timeGetTime() { return static_cast<uint32_t>(Backend::Current().NowMicros() / 1000); }
 
+int64_t WallClockMillis() { return Backend::Current().WallClockMillis(); }
+
 bool LoadString(int id, std::string& text) {
   const char* found = Resources::String(id);
   text = found ? found : "";

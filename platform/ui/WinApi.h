@@ -11,6 +11,10 @@
 // differences unsigned. The backend's clock.
 uint32_t timeGetTime();
 
+// Milliseconds since the Unix epoch, UTC: the backend's wall clock, which a
+// test may set. Unlike timeGetTime it means a time of day.
+int64_t WallClockMillis();
+
 // String resource `id` (CP932); false and an empty text when there is none.
 bool LoadString(int id, std::string& text);
 

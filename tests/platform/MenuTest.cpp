@@ -85,4 +85,25 @@ TEST(Menu, LoadsTheResourceMenusAndAppends) {
   EXPECT_EQ(settings->GetMenuString(3), "追加");
 }
 
+// An item added to the menu bar after the window is built shows once the bar
+// is drawn again, and its command reaches the window; the old items still do.
+TEST_F(WindowTest, MenuBarChangedAtRunTimeIsDrawnAgain) {
+  Editor editor;
+  EXPECT_EQ(editor.GetMenu(), nullptr);  // no window yet
+  ASSERT_TRUE(driver.Open(editor));
+  ASSERT_NE(editor.GetMenu(), nullptr);
+  editor.GetMenu()->GetSubMenu(0)->AppendMenu(MF_STRING, ID_DELETE, "削除");
+  EXPECT_FALSE(driver.MenuCommand(editor, ID_DELETE));  // not drawn yet
+  editor.DrawMenuBar();
+  const std::vector<MenuItemSeen> items = driver.MenuBarItems(editor);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[2].text, "ファイル/削除");
+  ASSERT_TRUE(driver.MenuCommand(editor, ID_DELETE));
+  EXPECT_EQ(editor.routedDeletes, 1);
+  editor.DrawMenuBar();  // drawn twice: each command still once
+  ASSERT_EQ(driver.MenuBarItems(editor).size(), 3u);
+  ASSERT_TRUE(driver.MenuCommand(editor, ID_DELETE));
+  EXPECT_EQ(editor.routedDeletes, 2);
+}
+
 }  // namespace

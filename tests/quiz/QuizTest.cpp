@@ -7,6 +7,7 @@
 
 #include "platform/base/RuntimeRandom.h"
 #include "quiz/Quiz.h"
+#include "store/QuestionIdentity.h"
 
 namespace {
 
@@ -257,6 +258,54 @@ TEST_F(QuizTest, ClearingTheAskFlagKeepsTheCountInStep) {
 TEST_F(QuizTest, PressesBeforeTheFirstQuestionDoNothing) {
   for (int index = 0; index < 10; ++index) EXPECT_FALSE(quiz.PressButton(index).taken);
   EXPECT_FALSE(quiz.HasQuestion());
+}
+
+// The identity is of the question as stored, though an Ordering question's
+// answer names the buttons while it is on show.
+TEST_F(QuizTest, IdentityIsOfTheStoredQuestion) {
+  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  record->genre = 3;
+  const uint64_t stored = QuestionIdentity(*record, store.GenreName(3));
+  int rearranged = 0;
+  for (int draw = 0; draw < 20; ++draw) {
+    Next();
+    rearranged += std::string(record->answer.get()) != "cabd";
+    EXPECT_EQ(quiz.Current().identity, stored) << draw;
+  }
+  EXPECT_GT(rearranged, 0);
+  quiz.RestoreOrderingAnswer();
+}
+
+// One judgement per question on show: the first judged press since the draw.
+TEST_F(QuizTest, OnlyTheFirstJudgedPressIsTheJudgement) {
+  Add(store, FourChoice, "乙", {"甲", "乙", "丙", "丁"});
+  const struct {
+    const char* name;
+    std::vector<const char*> presses;
+    std::vector<bool> first;  // of each press
+  } cases[] = {
+      {"right", {"乙"}, {true}},
+      {"right_again", {"乙", "乙"}, {true, false}},
+      {"wrong_then_right", {"甲", "乙"}, {true, false}},
+  };
+  for (const auto& c : cases) {
+    for (int draw = 0; draw < 2; ++draw) {  // a new draw judges anew
+      const Quiz::Layout& layout = Next();
+      for (size_t i = 0; i < c.presses.size(); ++i) {
+        const Quiz::Press press = quiz.PressButton(ButtonOf(layout, c.presses[i]));
+        EXPECT_TRUE(press.judged) << c.name << i;
+        EXPECT_EQ(press.firstJudgement, c.first[i]) << c.name << i;
+      }
+    }
+  }
+}
+
+TEST_F(QuizTest, PressesBeforeTheJudgementAreNoJudgement) {
+  Add(store, FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
+  const int one = ButtonOf(Next(), "一");
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(quiz.PressButton(one).firstJudgement) << i;
+  EXPECT_TRUE(quiz.PressButton(one).firstJudgement);
+  EXPECT_FALSE(quiz.PressButton(one).firstJudgement);  // a fifth press is not taken
 }
 
 }  // namespace

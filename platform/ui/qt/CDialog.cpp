@@ -66,12 +66,7 @@ bool CDialog::Create() {
 }
 
 void CDialog::BuildMenus() {
-  if (m_template->menuId != 0 && m_menuBar.LoadMenu(static_cast<UINT>(m_template->menuId))) {
-    MenuBuilder::Fill(m_window->MenuBar(), m_menuBar);
-    for (QAction* action : MenuBuilder::CommandActions(m_window->MenuBar()))
-      QObject::connect(action, &QAction::triggered,
-                       [this, action] { RouteCommand(static_cast<int>(MenuBuilder::CommandOf(action))); });
-  }
+  if (m_template->menuId != 0 && m_menuBar.LoadMenu(static_cast<UINT>(m_template->menuId))) DrawMenuBar();
   m_systemMenu.DestroyMenu();
   if (m_template->style & kSysMenu) m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, "閉じる");
 }
@@ -301,6 +296,20 @@ int CDialog::MessageBox(const char* text, const char* caption, UINT type) {
 
 CMenu* CDialog::GetSystemMenu(BOOL /*revert*/) {
   return m_window && (m_template->style & kSysMenu) ? &m_systemMenu : nullptr;
+}
+
+CMenu* CDialog::GetMenu() { return m_window && m_template->menuId != 0 ? &m_menuBar : nullptr; }
+
+// The toolkit's bar is built afresh from the data, its old menus with it.
+void CDialog::DrawMenuBar() {
+  if (!GetMenu()) return;
+  QMenuBar* bar = m_window->MenuBar();
+  for (QAction* top : bar->actions()) delete top->menu();
+  bar->clear();
+  MenuBuilder::Fill(bar, m_menuBar);
+  for (QAction* action : MenuBuilder::CommandActions(bar))
+    QObject::connect(action, &QAction::triggered,
+                     [this, action] { RouteCommand(static_cast<int>(MenuBuilder::CommandOf(action))); });
 }
 
 HICON CDialog::SetIcon(HICON icon, BOOL /*bigIcon*/) {

@@ -1,0 +1,75 @@
+#pragma once
+// The answer history of a working folder: an SQLite database (HistorySchema.h)
+// that gets one row for each judged question. It opens or creates the file,
+// adds rows and finds the questions missed since a time. It never makes the
+// quiz wait: writes are in WAL mode with synchronous=NORMAL (a power cut may
+// lose the last answers, never the file), and a database that another
+// connection holds locked fails after a few milliseconds instead of waiting.
+// Every failure is a returned status; saying it is left to the windows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// What became of a step on the history.
+struct HistoryStatus {
+  enum Outcome {
+    Done,
+    SystemFailed,    // `code` is the errno of the system's refusal
+    DatabaseFailed,  // `code` is SQLite's extended result code, `text` its words (English)
+    NewerVersion,    // the file is of a newer schema, `code`; it was left as it is
+    NotOpen,         // nothing was opened, or the open failed
+  };
+  Outcome outcome = Done;
+  int code = 0;
+  std::string text;
+
+  bool Ok() const { return outcome == Done; }
+};
+
+// One judged question, as a row of `answers`.
+struct AnswerRow {
+  int64_t answeredAt = 0;  // ms since the Unix epoch, UTC
+  uint64_t question = 0;   // QuestionIdentity
+  uint8_t kind = 0;
+  uint8_t genre = 0;
+  bool correct = false;
+  uint32_t answerMs = 0;
+};
+
+class AnswerHistory {
+ public:
+  // How long a write waits for a lock that another connection holds.
+  static constexpr int kBusyTimeoutMs = 20;
+
+  AnswerHistory() = default;
+  ~AnswerHistory();
+  AnswerHistory(const AnswerHistory&) = delete;
+  AnswerHistory& operator=(const AnswerHistory&) = delete;
+
+  // Opens the database at `programPath` (CP932, '\' separators), creating the
+  // file and its schema when it is new; the folder must exist. A file of a
+  // newer version, or one that is no database of ours, is refused untouched.
+  // Closes what was open before.
+  HistoryStatus Open(const std::string& programPath);
+  bool IsOpen() const { return m_db != nullptr; }
+  void Close();
+
+  HistoryStatus Record(const AnswerRow& row);
+  // Appends the identity of the question of each wrong answer given at
+  // `sinceMillis` or later (ms since the Unix epoch) to `identities`: a
+  // question as often as it was missed, in no order.
+  HistoryStatus MissedSince(int64_t sinceMillis, std::vector<uint64_t>& identities);
+
+ private:
+  HistoryStatus Configure();
+  HistoryStatus CreateSchema();
+  HistoryStatus Execute(const char* sql);
+  HistoryStatus Failure() const;
+
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt* m_insert = nullptr;
+  std::string m_nativePath;
+};

@@ -1,0 +1,416 @@
+// The main window and the answer history, on the test clock: the row that each
+// judged question leaves in kvz/history.sqlite3, a history that cannot be kept
+// (said once, play going on), and the review command.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "history/AnswerHistory.h"
+#include "res/ResourceIds.h"
+#include "store/QuestionIdentity.h"
+#include "testing/SoundRecorder.h"
+#include "tests/history/HistoryDatabase.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WindowTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Genres by the store's numbers: アニメ＆ゲーム 0, スポーツ 1, 芸能 2, 雑学 3, 学問 4.
+const std::string kAllKinds =
+    "雑学,○×,地球は丸い,○,1\r\n"
+    "学問,四択,問,甲,乙,丙,丁,1,1\r\n"
+    "スポーツ,連想,赤\\$\\$\\#,日本,韓国,中国,台湾,0,1\r\n"
+    "芸能,四文字言葉,熟語,一二三四五六七八九十,一二三四,1\r\n"
+    "アニメ＆ゲーム,順番当て,順,い,ろ,は,に,cadb,1\r\n";
+const int kGenres[kQuestionTypeCount] = {3, 4, 1, 2, 0};
+const std::string kSettings = "[TAVREL]\r\nCharSpeed=100\r\nNextDelay=1000\r\nSound=1\r\nCorrect=1\r\n";
+const int64_t kWallClock = 1718000000000;  // 2024-06-10 06:13:20 UTC
+const int64_t kDay = 24 * 3600 * 1000;
+const char kRows[] = "SELECT answered_at, question, kind, genre, correct, answer_ms FROM answers ORDER BY id";
+
+class HistoryWindowTest : public WindowTest {
+ protected:
+  void SetUp() override { folder.Enter(); }
+
+  void Start(const std::string& questions = kAllKinds) {
+    folder.Write("kvz/pc.kvz", questions);
+    folder.Write("TAVREL.ini", kSettings);
+    driver.SetWallClock(kWallClock);
+    window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
+    ASSERT_TRUE(driver.Open(*window));
+  }
+
+  // The identity of the first question of a kind, as stored.
+  uint64_t IdentityOf(int kind) {
+    const QuestionRecord* record = window->Store().Head(kind);
+    return QuestionIdentity(*record, window->Store().GenreName(record->genre));
+  }
+
+  // Leaves only the question of `kind` askable and draws it.
+  void Draw(int kind) {
+    QuestionStore& store = window->Store();
+    for (int type = 0; type < kQuestionTypeCount; ++type)
+      for (QuestionRecord* r = store.Head(type); r; r = r->next) r->askFlag = type == kind;
+    store.RecountAskable();
+    ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
+  }
+
+  // Answers the question on show as a user would: the presses that lead up
+  // to the judgement, then `beforeLast` ms, then the judging press.
+  void Answer(int kind, bool rightly, uint32_t beforeLast = 0) {
+    std::vector<int> presses;
+    if (kind == Ordering) {
+      std::string letters = window->Store().Head(Ordering)->answer.get();  // names the buttons now
+      if (!rightly) std::reverse(letters.begin(), letters.end());
+      for (char letter : letters) presses.push_back(IDC_ANSWER0 + letter - 'a');
+    } else {
+      const std::vector<std::vector<const char*>> texts = {{rightly ? "○" : "×"},
+                                                           {rightly ? "乙" : "甲"},
+                                                           {rightly ? "日本" : "韓国"},
+                                                           {"一", "二", "三", rightly ? "四" : "十"}};
+      for (const char* text : texts[kind]) presses.push_back(ButtonShowing(text));
+    }
+    for (size_t i = 0; i < presses.size(); ++i) {
+      if (i + 1 == presses.size()) driver.Advance(beforeLast);
+      ASSERT_TRUE(driver.Click(*window, presses[i])) << kind << " press " << i;
+    }
+  }
+
+  int ButtonShowing(const std::string& text) {
+    for (int id : {1002, 1003, 1004, 1005, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019})
+      if (driver.Look(*window, id).visible && driver.Text(*window, id) == text) return id;
+    ADD_FAILURE() << "no button shows " << text;
+    return 0;
+  }
+
+  std::string HistoryPath() const { return folder.Native() + "/kvz/history.sqlite3"; }
+  // Removes the history with its WAL files, as if no run had made it.
+  void ForgetHistory() {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(HistoryPath() + suffix);
+  }
+  std::vector<std::string> Rows() { return HistoryDatabase(HistoryPath()).Rows(kRows); }
+  std::string Row(int64_t answeredAt, uint64_t identity, int kind, int genre, bool correct,
+                  uint32_t answerMs) {
+    return std::to_string(answeredAt) + " " + std::to_string(static_cast<int64_t>(identity)) + " " +
+           std::to_string(kind) + " " + std::to_string(genre) + " " + (correct ? "1" : "0") + " " +
+           std::to_string(answerMs);
+  }
+
+  TempFolder folder;
+  SoundRecorder sounds;
+  std::unique_ptr<MainWindow> window;
+};
+
+struct JudgementCase {
+  const char* name;
+  int kind;
+  bool rightly;
+};
+
+void PrintTo(const JudgementCase& c, std::ostream* os) { *os << c.name; }
+
+class JudgementRowTest : public HistoryWindowTest, public ::testing::WithParamInterface<JudgementCase> {};
+
+// The row's time is the wall clock at the judging press, its answer time the
+// test clock's from the draw to that press, and the identity that of the
+// stored question (an Ordering question's answer names the buttons meanwhile).
+TEST_P(JudgementRowTest, WritesTheJudgementsRow) {
+  const JudgementCase& c = GetParam();
+  Start();
+  const uint64_t identity = IdentityOf(c.kind);
+  driver.Advance(500);  // the question is drawn some time after the start
+  Draw(c.kind);
+  driver.Advance(1000);
+  Answer(c.kind, c.rightly, 234);
+  EXPECT_EQ(Rows(), std::vector<std::string>{
+                        Row(kWallClock + 1734, identity, c.kind, kGenres[c.kind], c.rightly, 1234)});
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+const JudgementCase kJudgementCases[] = {
+    {"true_false_right", TrueFalse, true},    {"true_false_wrong", TrueFalse, false},
+    {"choice_right", FourChoice, true},       {"choice_wrong", FourChoice, false},
+    {"association_right", Association, true}, {"association_wrong", Association, false},
+    {"word_right", FourCharWord, true},       {"word_wrong", FourCharWord, false},
+    {"ordering_right", Ordering, true},       {"ordering_wrong", Ordering, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JudgementRowTest, ::testing::ValuesIn(kJudgementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Presses after the judgement judge again for the buttons and the sound, but
+// the question was judged once; the next draw is another question on show.
+TEST_F(HistoryWindowTest, OneRowForEachQuestionOnShow) {
+  const struct {
+    const char* name;
+    int kind;
+    std::vector<bool> presses;  // rightly or not, in turn
+    const char* correct;        // of the row
+  } cases[] = {
+      {"wrong_then_right", TrueFalse, {false, true}, "0"},
+      {"right_twice", TrueFalse, {true, true}, "1"},
+      {"choice_wrong_then_right", FourChoice, {false, true}, "0"},
+      {"association_wrong_then_right", Association, {false, true}, "0"},
+  };
+  for (const auto& c : cases) {
+    Start();
+    for (int draw = 0; draw < 2; ++draw) {
+      Draw(c.kind);
+      for (bool rightly : c.presses) Answer(c.kind, rightly, 100);
+    }
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u) << c.name;
+    for (const std::string& row : rows)
+      EXPECT_EQ(row.substr(row.size() - 5), std::string(c.correct) + " 100") << c.name;
+    window.reset();
+    ForgetHistory();
+  }
+}
+
+// A run that answers nothing leaves no history behind.
+TEST_F(HistoryWindowTest, NoFileUntilTheFirstJudgement) {
+  Start();
+  Draw(TrueFalse);
+  driver.Advance(5000);
+  EXPECT_FALSE(folder.Exists("kvz/history.sqlite3"));
+  Answer(TrueFalse, true);
+  EXPECT_TRUE(folder.Exists("kvz/history.sqlite3"));
+}
+
+// Whatever keeps the history from being written, the quiz plays on: the
+// judgement is shown and sounded, the flag cleared, the advance set, and the
+// failure said once in the run.
+TEST_F(HistoryWindowTest, AHistoryThatCannotBeKeptIsSaidOnceAndPlayGoesOn) {
+  const std::string tail = "\n出題はこのまま続けます。記録できなかった解答は履歴に残りません。";
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> spoil;  // given the native path
+    std::string message;
+  } cases[] = {
+      {"a_folder_in_its_place", [](const std::string& path) { fs::create_directories(path + "/x"); },
+       "解答の履歴を記録できません\nkvz/history.sqlite3: フォルダです" + tail},
+      {"not_a_database", [](const std::string& path) { std::ofstream(path) << std::string(512, 'x'); },
+       "解答の履歴を記録できません\nkvz/history.sqlite3: データベースのエラー 26 (file is not a database)" +
+           tail},
+      {"a_newer_version",
+       [](const std::string& path) { HistoryDatabase(path).Rows("PRAGMA user_version=7"); },
+       "解答の履歴を記録できません\nkvz/history.sqlite3: "
+       "新しい版の TAVREL が作った形式です（形式 7）。このままにしておきます" +
+           tail},
+  };
+  for (const auto& c : cases) {
+    window.reset();
+    ForgetHistory();
+    c.spoil(HistoryPath());
+    Start();
+    const size_t said = driver.MessageBoxes().size();
+    Draw(TrueFalse);
+    Answer(TrueFalse, true);
+    ASSERT_EQ(driver.MessageBoxes().size(), said + 1) << c.name;
+    EXPECT_EQ(driver.MessageBoxes().back().text, c.message) << c.name;
+    EXPECT_EQ(sounds.Paths().back(), "sound\\0.wav") << c.name;
+    EXPECT_EQ(window->Store().AskableCount(TrueFalse), 0) << c.name;
+    EXPECT_TRUE(driver.TimerRunning(*window, 2)) << c.name;
+    for (int kind : {FourChoice, Association}) {
+      Draw(kind);
+      Answer(kind, false);
+      EXPECT_EQ(sounds.Paths().back(), "sound\\1.wav") << c.name;
+    }
+    EXPECT_EQ(driver.MessageBoxes().size(), said + 1) << c.name;
+  }
+}
+
+// Another program in the middle of a write: the answers meanwhile are lost,
+// said once, and recording takes up again when it is done.
+TEST_F(HistoryWindowTest, ALockedHistoryLosesOnlyTheAnswersMeanwhile) {
+  Start();
+  Draw(TrueFalse);
+  Answer(TrueFalse, true);
+  HistoryDatabase other(HistoryPath());
+  ASSERT_TRUE(other.Rows("BEGIN IMMEDIATE").empty());
+  for (int kind : {FourChoice, Association}) {
+    Draw(kind);
+    Answer(kind, false);
+  }
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "解答の履歴を記録できません\nkvz/history.sqlite3: データベースのエラー 5 (database is locked)\n"
+            "出題はこのまま続けます。記録できなかった解答は履歴に残りません。");
+  other.Rows("COMMIT");
+  Draw(FourCharWord);
+  Answer(FourCharWord, true);
+  const std::vector<std::string> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1], Row(kWallClock, IdentityOf(FourCharWord), FourCharWord, 2, true, 0));
+  EXPECT_EQ(driver.MessageBoxes().size(), 1u);
+}
+
+// Rows of an earlier play: (kind, days and minutes before now, rightly).
+struct EarlierAnswer {
+  int kind;
+  int64_t before;
+  bool correct;
+};
+
+class ReviewWindowTest : public HistoryWindowTest {
+ protected:
+  // Starts with the history holding `answers`, every ask flag cleared.
+  void StartAfter(const std::vector<EarlierAnswer>& answers) {
+    Start();
+    AnswerHistory history;
+    ASSERT_TRUE(history.Open("kvz\\history.sqlite3").Ok());
+    for (const EarlierAnswer& a : answers)
+      ASSERT_TRUE(history
+                      .Record({kWallClock - a.before, IdentityOf(a.kind), static_cast<uint8_t>(a.kind),
+                               static_cast<uint8_t>(kGenres[a.kind]), a.correct, 1000})
+                      .Ok());
+    for (int type = 0; type < kQuestionTypeCount; ++type) window->Store().Head(type)->askFlag = 0;
+    window->Store().RecountAskable();
+  }
+  // Chooses 復習... and the period's button (-1: cancels the dialog).
+  bool Review(int period) {
+    driver.ScriptModal([this, period](CDialog& dialog) {
+      if (period < 0) return void(driver.PressEscape(dialog));
+      EXPECT_TRUE(driver.Click(dialog, IDC_PERIOD0 + period));
+      EXPECT_TRUE(driver.Click(dialog, IDOK));
+    });
+    return driver.MenuCommand(*window, ID_REVIEW);
+  }
+  std::vector<int> Askable() {
+    std::vector<int> kinds;
+    for (int type = 0; type < kQuestionTypeCount; ++type)
+      if (window->Store().Head(type)->askFlag) kinds.push_back(type);
+    return kinds;
+  }
+};
+
+constexpr int64_t kMinute = 60 * 1000;
+
+// Missed a minute ago (then right), three days, 20 days and 100 days ago;
+// right only a minute ago. A minute, and whole days, keep to their local
+// days in any time zone.
+const std::vector<EarlierAnswer> kEarlier = {
+    {TrueFalse, kMinute, false},     {TrueFalse, kMinute / 2, true}, {Association, kMinute, true},
+    {FourCharWord, 3 * kDay, false}, {FourChoice, 20 * kDay, false}, {Ordering, 100 * kDay, false},
+};
+
+TEST_F(ReviewWindowTest, TheMenuOffersReviewLast) {
+  Start();
+  const std::vector<MenuItemSeen> items = driver.MenuBarItems(*window);
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().text, "設定/復習...");
+  EXPECT_EQ(items.back().command, static_cast<UINT>(ID_REVIEW));
+}
+
+// Each period sets the questions missed in it, says how many, and the draws
+// ask them; the close writes the flags.
+TEST_F(ReviewWindowTest, SetsTheQuestionsMissedInThePeriod) {
+  const struct {
+    const char* name;
+    int period;  // the dialog's button
+    std::vector<int> askable;
+    const char* message;
+  } cases[] = {
+      {"today", 0, {TrueFalse}, "この期間に間違えた 1 問に出題フラグを付けました"},
+      {"last_7_days", 1, {TrueFalse, FourCharWord}, "この期間に間違えた 2 問に出題フラグを付けました"},
+      {"last_30_days",
+       2,
+       {TrueFalse, FourChoice, FourCharWord},
+       "この期間に間違えた 3 問に出題フラグを付けました"},
+      {"all",
+       3,
+       {TrueFalse, FourChoice, FourCharWord, Ordering},
+       "この期間に間違えた 4 問に出題フラグを付けました"},
+  };
+  for (const auto& c : cases) {
+    window.reset();
+    ForgetHistory();
+    StartAfter(kEarlier);
+    const size_t said = driver.MessageBoxes().size();
+    ASSERT_TRUE(Review(c.period)) << c.name;
+    ASSERT_EQ(driver.MessageBoxes().size(), said + 1) << c.name;
+    EXPECT_EQ(driver.MessageBoxes().back().text, c.message) << c.name;
+    EXPECT_EQ(Askable(), c.askable) << c.name;
+    for (int type = 0; type < kQuestionTypeCount; ++type)
+      EXPECT_EQ(window->Store().AskableCount(type), std::count(c.askable.begin(), c.askable.end(), type))
+          << c.name << " kind " << type;
+    ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
+    EXPECT_NE(std::find(c.askable.begin(), c.askable.end(), window->CurrentQuiz().Current().type),
+              c.askable.end())
+        << c.name;
+    ASSERT_TRUE(driver.RequestClose(*window));
+    EXPECT_NE(folder.Read("kvz/pc.kvz").find("雑学,○×,地球は丸い,○,1\r\n"), std::string::npos) << c.name;
+  }
+}
+
+TEST_F(ReviewWindowTest, SaysWhatWasAskedAlreadyAndWhenNothingWasMissed) {
+  StartAfter(kEarlier);
+  window->Store().Head(FourCharWord)->askFlag = 1;
+  window->Store().RecountAskable();
+  ASSERT_TRUE(Review(1));
+  ASSERT_TRUE(Review(0));  // again: it is askable now
+  window.reset();
+  ForgetHistory();
+  StartAfter({{Association, kMinute, true}});
+  ASSERT_TRUE(Review(3));
+  ASSERT_EQ(driver.MessageBoxes().size(), 3u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "この期間に間違えた 2 問のうち、1 問に出題フラグを付けました（1 問は付いたままでした）");
+  EXPECT_EQ(driver.MessageBoxes()[1].text, "この期間に間違えた 1 問には、どれも出題フラグが付いています");
+  EXPECT_EQ(driver.MessageBoxes()[2].text, "この期間に間違えた問題はありません");
+  EXPECT_EQ(Askable(), std::vector<int>{});
+}
+
+// Cancelled, the review changes nothing and the question on show stays.
+TEST_F(ReviewWindowTest, CancelledChangesNothing) {
+  StartAfter(kEarlier);
+  window->Store().Head(Association)->askFlag = 1;
+  window->Store().RecountAskable();
+  Draw(Association);
+  ASSERT_TRUE(Review(-1));
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+  EXPECT_EQ(Askable(), (std::vector<int>{Association}));
+  EXPECT_TRUE(driver.TimerRunning(*window, 0));
+  EXPECT_EQ(driver.ModalsOpened(), std::vector<int>{IDD_REVIEW});
+}
+
+// An Ordering question on show holds its answer rearranged; the review ends
+// it first, so that its identity is the stored one's, and the file keeps the
+// stored letters.
+TEST_F(ReviewWindowTest, FindsAnOrderingQuestionThatIsOnShow) {
+  StartAfter({{Ordering, kMinute, false}});
+  window->Store().Head(Ordering)->askFlag = 1;
+  window->Store().RecountAskable();
+  for (int draw = 0; draw < 20 && std::string(window->Store().Head(Ordering)->answer.get()) == "cadb"; ++draw)
+    Draw(Ordering);
+  ASSERT_NE(std::string(window->Store().Head(Ordering)->answer.get()), "cadb");
+  Answer(Ordering, true);  // right this time: Correct=1 clears the flag
+  ASSERT_EQ(Askable(), std::vector<int>{});
+  ASSERT_TRUE(Review(0));
+  EXPECT_EQ(Askable(), std::vector<int>{Ordering});
+  EXPECT_FALSE(window->CurrentQuiz().HasQuestion());
+  ASSERT_TRUE(driver.RequestClose(*window));
+  EXPECT_NE(folder.Read("kvz/pc.kvz").find("アニメ＆ゲーム,順番当て,順,い,ろ,は,に,cadb,1\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ReviewWindowTest, AHistoryThatCannotBeReadIsSaid) {
+  Start();
+  window->Store().Head(TrueFalse)->askFlag = 0;
+  window->Store().RecountAskable();
+  fs::create_directories(HistoryPath() + "/x");
+  ASSERT_TRUE(Review(3));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text,
+            "解答の履歴を読み込めませんでした\nkvz/history.sqlite3: フォルダです");
+  EXPECT_EQ(window->Store().Head(TrueFalse)->askFlag, 0);
+}
+
+}  // namespace

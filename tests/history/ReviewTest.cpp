@@ -1,0 +1,199 @@
+// Review: where each period starts in local time, and which questions of a
+// store a history of answers sets for asking again.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "history/AnswerHistory.h"
+#include "history/Review.h"
+#include "store/QuestionIdentity.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Runs a test in a time zone, given as a POSIX TZ rule, and restores the old one.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* rule) {
+    if (const char* old = std::getenv("TZ")) m_old = old, m_hadOne = true;
+    setenv("TZ", rule, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    m_hadOne ? setenv("TZ", m_old.c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+ private:
+  std::string m_old;
+  bool m_hadOne = false;
+};
+
+constexpr int64_t kHour = 3600 * 1000;
+constexpr int64_t kDay = 24 * kHour;
+
+// Milliseconds since the epoch of a UTC time.
+int64_t Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millis = 0) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  return static_cast<int64_t>(timegm(&t)) * 1000 + millis;
+}
+
+TEST(ReviewPeriodStart, IsALocalMidnight) {
+  const struct {
+    const char* name;
+    const char* zone;
+    ReviewPeriod period;
+    int64_t now;
+    int64_t start;
+  } cases[] = {
+      // Tokyo is UTC+9 all year: its midnight of 10 March is 15:00 UTC the day before.
+      {"today", "JST-9", ReviewPeriod::Today, Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 9, 15)},
+      {"today_at_midnight", "JST-9", ReviewPeriod::Today, Utc(2024, 3, 9, 15), Utc(2024, 3, 9, 15)},
+      {"today_a_moment_before_midnight", "JST-9", ReviewPeriod::Today, Utc(2024, 3, 9, 14, 59, 59, 999),
+       Utc(2024, 3, 8, 15)},
+      {"last_7_days", "JST-9", ReviewPeriod::Last7Days, Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 3, 15)},
+      {"last_30_days_over_29_february", "JST-9", ReviewPeriod::Last30Days, Utc(2024, 3, 10, 6, 30),
+       Utc(2024, 2, 9, 15)},
+      {"all", "JST-9", ReviewPeriod::All, Utc(2024, 3, 10), std::numeric_limits<int64_t>::min()},
+      // Central Europe went from UTC+1 to UTC+2 on 31 March 2024: the week up
+      // to 2 April starts at the midnight of 27 March, still at UTC+1.
+      {"last_7_days_over_summer_time", "CET-1CEST,M3.5.0,M10.5.0/3", ReviewPeriod::Last7Days,
+       Utc(2024, 4, 2, 10), Utc(2024, 3, 26, 23)},
+      {"today_in_summer_time", "CET-1CEST,M3.5.0,M10.5.0/3", ReviewPeriod::Today, Utc(2024, 4, 2, 10),
+       Utc(2024, 4, 1, 22)},
+  };
+  for (const auto& c : cases) {
+    TimeZone zone(c.zone);
+    EXPECT_EQ(ReviewPeriodStart(c.period, c.now), c.start) << c.name;
+  }
+}
+
+class ReviewTest : public ::testing::Test {
+ protected:
+  QuestionRecord* Add(const char* name, int type, bool ask) {
+    auto record = std::make_unique<QuestionRecord>();
+    record->type = static_cast<uint8_t>(type);
+    record->genre = 3;
+    record->text = CopyText(name);
+    record->answer = CopyText(type == TrueFalse ? "○" : "甲");
+    if (type != TrueFalse)
+      for (int i = 0; i < 4; ++i) record->options[i] = CopyText(i ? "乙" : "甲");
+    record->askFlag = ask;
+    QuestionRecord* raw = record.get();
+    store.InsertAtHead(std::move(record));
+    store.RecountAskable();
+    return raw;
+  }
+  uint64_t IdOf(const QuestionRecord* record) { return QuestionIdentity(*record, store.GenreName(3)); }
+
+  QuestionStore store;
+};
+
+// A missed question is set, one that is askable already only counted; the
+// others, and identities the store does not hold, change nothing; counts
+// follow the flags.
+TEST_F(ReviewTest, SetsTheMissedQuestionsAndKeepsTheCountsInStep) {
+  QuestionRecord* missedOff = Add("missed, cleared", FourChoice, false);
+  QuestionRecord* missedOn = Add("missed, still asked", FourChoice, true);
+  QuestionRecord* otherOff = Add("never missed", FourChoice, false);
+  QuestionRecord* missedTrueFalse = Add("missed ○×", TrueFalse, false);
+  const ReviewCount count = MarkForReview(store, {IdOf(missedOn), IdOf(missedOff), IdOf(missedTrueFalse),
+                                                  0x1234567890abcdefull, IdOf(missedOff)});
+  EXPECT_EQ(count.missed, 3);
+  EXPECT_EQ(count.set, 2);
+  EXPECT_EQ(missedOff->askFlag, 1);
+  EXPECT_EQ(missedOn->askFlag, 1);
+  EXPECT_EQ(otherOff->askFlag, 0);
+  EXPECT_EQ(missedTrueFalse->askFlag, 1);
+  EXPECT_EQ(store.AskableCount(FourChoice), 2);
+  EXPECT_EQ(store.AskableCount(TrueFalse), 1);
+  const int counted[] = {store.AskableCount(0), store.AskableCount(1), store.AskableCount(2)};
+  store.RecountAskable();
+  for (int type = 0; type < 3; ++type) EXPECT_EQ(store.AskableCount(type), counted[type]) << type;
+}
+
+// A history on the periods' edges, reviewed for each period.
+TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
+  TimeZone zone("JST-9");
+  const int64_t now = Utc(2024, 3, 10, 6, 30);  // 15:30 in Tokyo
+  const int64_t today = Utc(2024, 3, 9, 15);
+  const int64_t week = today - 6 * kDay;
+  const int64_t month = today - 29 * kDay;
+  const std::map<std::string, QuestionRecord*> questions = {
+      {"at_midnight", Add("at_midnight", FourChoice, false)},
+      {"just_before_midnight", Add("just_before_midnight", FourChoice, false)},
+      {"missed_then_right", Add("missed_then_right", FourChoice, false)},
+      {"only_right", Add("only_right", FourChoice, false)},
+      {"week_start", Add("week_start", TrueFalse, false)},
+      {"before_week", Add("before_week", TrueFalse, false)},
+      {"month_start", Add("month_start", TrueFalse, false)},
+      {"long_ago", Add("long_ago", TrueFalse, false)},
+  };
+  auto answer = [&](const char* name, int64_t at, bool correct) {
+    const QuestionRecord* r = questions.at(name);
+    return AnswerRow{at, IdOf(r), r->type, r->genre, correct, 1000};
+  };
+  const AnswerRow rows[] = {
+      answer("at_midnight", today, false),
+      answer("just_before_midnight", today - 1, false),
+      answer("missed_then_right", today + kHour, false),
+      answer("missed_then_right", today + 2 * kHour, true),
+      answer("only_right", today + kHour, true),
+      answer("week_start", week, false),
+      answer("before_week", week - 1, false),
+      answer("month_start", month, false),
+      answer("long_ago", month - 100 * kDay, false),
+      {today + kHour, 0x0badc0deull, FourChoice, 3, false, 1000},  // a question no longer in the store
+  };
+  TempFolder folder;
+  AnswerHistory history;
+  ASSERT_TRUE(history.Open(folder.ProgramPathOf("history.sqlite3")).Ok());
+  for (const AnswerRow& row : rows) ASSERT_TRUE(history.Record(row).Ok());
+
+  const struct {
+    const char* name;
+    ReviewPeriod period;
+    std::set<std::string> set;
+  } cases[] = {
+      {"today", ReviewPeriod::Today, {"at_midnight", "missed_then_right"}},
+      {"last_7_days",
+       ReviewPeriod::Last7Days,
+       {"at_midnight", "just_before_midnight", "missed_then_right", "week_start"}},
+      {"last_30_days",
+       ReviewPeriod::Last30Days,
+       {"at_midnight", "just_before_midnight", "missed_then_right", "week_start", "before_week",
+        "month_start"}},
+      {"all",
+       ReviewPeriod::All,
+       {"at_midnight", "just_before_midnight", "missed_then_right", "week_start", "before_week",
+        "month_start", "long_ago"}},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [name, record] : questions) record->askFlag = 0;
+    store.RecountAskable();
+    std::vector<uint64_t> missed;
+    ASSERT_TRUE(history.MissedSince(ReviewPeriodStart(c.period, now), missed).Ok());
+    const ReviewCount count = MarkForReview(store, missed);
+    std::set<std::string> set;
+    for (const auto& [name, record] : questions)
+      if (record->askFlag) set.insert(name);
+    EXPECT_EQ(set, c.set) << c.name;
+    EXPECT_EQ(count.set, static_cast<int>(c.set.size())) << c.name;
+    EXPECT_EQ(store.AskableCount(FourChoice) + store.AskableCount(TrueFalse), count.set) << c.name;
+  }
+}
+
+}  // namespace
