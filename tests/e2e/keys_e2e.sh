@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# End to end, from the keyboard: starts TAVREL under Xvfb in a fresh working
-# folder holding one ○× question, presses Space (「次の問題へ」) and then O (○)
-# with xdotool, sends the window a close request, and checks that the question
-# file was written with the question's ask flag cleared: O answered it, and
-# rightly (the settings say Correct=1). Each step waits for the window to show
-# the last one's effect, never for a fixed time.
+# End to end, from the keyboard alone: starts TAVREL under Xvfb in a fresh
+# working folder holding three ○× questions, presses Space (「次の問題へ」) and
+# then O (○) for each question as the window moves on by itself, sends the
+# window a close request, and checks that the question file was written with
+# every ask flag cleared (the settings say Correct=1) and that the answer
+# history holds three rows, one a question, all right. Each step waits for the
+# window to show the last one's effect, never for a fixed time.
 #
 #   keys_e2e.sh <tavrel executable> <send_close_request executable>
 set -euo pipefail
@@ -28,9 +29,10 @@ key_until() {
 }
 
 cp "$program" "$work/tavrel"
-printf '[TAVREL]\r\nCharSpeed=0\r\nCorrect=1\r\nSound=0\r\n' > "$work/TAVREL.ini"
+printf '[TAVREL]\r\nCharSpeed=0\r\nNextDelay=300\r\nCorrect=1\r\nSound=0\r\n' > "$work/TAVREL.ini"
 mkdir -p "$work/kvz"
-printf '雑学,○×,地球は丸い。,○,1\r\n' | iconv -f UTF-8 -t CP932 > "$work/kvz/pc.kvz"
+questions='雑学,○×,地球は丸い。,○,1\r\n雑学,○×,水は百度で沸く。,○,1\r\n雑学,○×,富士山は日本一高い。,○,1\r\n'
+printf "$questions" | iconv -f UTF-8 -t CP932 > "$work/kvz/pc.kvz"
 
 start "$work"
 wait_until main_window_up
@@ -38,20 +40,29 @@ window=$(windows_named TAVREL | head -1)
 top=$(client_top "$window" 363)
 xdotool mousemove --window "$window" 175 $((top + 60))  # keys go to the window under the pointer
 xdotool windowfocus --sync "$window"
-true_mark="40x14+155+$((top + 218))"  # the middle of ○ (1002)
-false_mark="40x14+155+$((top + 245))" # the middle of × (1003)
-blank=$(area_sum "$window" "$true_mark")
-key_until space area_changed "$window" "$true_mark" "$blank"  # ○ shows
-enabled=$(area_sum "$window" "$false_mark")
-key_until o area_changed "$window" "$false_mark" "$enabled"  # ○ judged: × is disabled
+false_mark="40x14+155+$((top + 245))" # the middle of × (1003): shown and enabled while a question waits
+hidden=$(area_sum "$window" "$false_mark")
+key_until space area_changed "$window" "$false_mark" "$hidden"  # the first question shows
+for question in 1 2 3; do
+  enabled=$(area_sum "$window" "$false_mark")
+  key_until o area_changed "$window" "$false_mark" "$enabled"  # ○ judged: × is disabled
+  judged=$(area_sum "$window" "$false_mark")
+  [[ $question -lt 3 ]] && wait_until area_changed "$window" "$false_mark" "$judged"  # the next one shows
+done
 close_main
 wait_until ended "$pid"
 wait "$pid"
 
-expected=$(printf '雑学,○×,地球は丸い。,○,0\r\n' | iconv -f UTF-8 -t CP932)
-actual=$(cat "$work/kvz/pc.kvz")
+# The file holds the same lines, in the order the store keeps them.
+expected=$(printf "${questions//,1/,0}" | iconv -f UTF-8 -t CP932 | sort)
+actual=$(sort "$work/kvz/pc.kvz")
 if [[ "$actual" != "$expected" ]]; then
   echo "kvz/pc.kvz after the run:"; iconv -f CP932 -t UTF-8 "$work/kvz/pc.kvz"
   exit 1
 fi
-echo "the question answered from the keyboard was saved with its ask flag cleared"
+rows=$(sqlite3 "$work/kvz/history.sqlite3" 'SELECT count(*), sum(correct), count(DISTINCT question), min(kind), max(kind) FROM answers')
+if [[ "$rows" != "3|3|3|0|0" ]]; then
+  echo "answers in kvz/history.sqlite3 (count, right, questions, kinds): $rows"
+  exit 1
+fi
+echo "three questions answered from the keyboard: their flags cleared in the file, three rows in the history"
