@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "about/AboutBox.h"
 #include "editor/QuestionEditor.h"
@@ -13,6 +14,8 @@
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
 #include "settings/SettingsDialog.h"
+#include "statistics/QuestionTexts.h"
+#include "statistics/StatisticsWindow.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   MapCommand(ID_FILE_EXIT, &MainWindow::OnExit);
   MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
   MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
+  MapCommand(ID_STATISTICS, &MainWindow::OnStatistics);
   MapTimer(&MainWindow::OnTimer);
   MapClose(&MainWindow::OnClose);
   MapSysCommand(&MainWindow::OnSysCommand);
@@ -233,6 +237,16 @@ void MainWindow::OnSettings() {
   settings.DoModal();
   // A new pace counts from the next millisecond, not from the old pace's next step.
   if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);
+}
+
+// Stops nothing, as the settings dialog: a question on show goes on behind it.
+void MainWindow::OnStatistics() {
+  const QuestionTexts texts(m_store);
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  StatisticsWindow window(
+      kHistoryFile, m_store, [&texts](int64_t identity) { return texts.Find(identity); },
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  window.DoModal();
 }
 
 void MainWindow::OnSysCommand(UINT id, LPARAM param) {

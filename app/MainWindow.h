@@ -50,6 +50,7 @@ class MainWindow : public CDialog {
   void OnExit();
   void OnEditQuestions();
   void OnSettings();
+  void OnStatistics();
 
   void ShowLayout(const Quiz::Layout& layout);
   void HideAnswerButtons();

@@ -1,5 +1,5 @@
 #pragma once
-// TAVREL's resources: dialog templates 100, 102, 129 and 137, menus 131, 134
+// TAVREL's resources: dialog templates 100, 102, 129, 137 and 145, menus 131, 134
 // and 142, strings 101 and 57344 (the title) and icon 128. Pure data, which
 // the program installs in the platform (Resources::Install) at start-up.
 #include <vector>

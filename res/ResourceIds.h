@@ -7,6 +7,7 @@ constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_TAVREL_DIALOG = 102;
 constexpr int IDD_QUESTION_MANAGER = 129;
 constexpr int IDD_CONFIG = 137;
+constexpr int IDD_STATISTICS = 145;
 
 // Icon, menus and strings.
 constexpr int IDR_MAINFRAME = 128;
@@ -23,6 +24,7 @@ constexpr int ID_FILE_LOAD = 135;
 constexpr int ID_FILE_WRITE = 136;
 constexpr int ID_SETTINGS = 138;
 constexpr int ID_DELETE_QUESTION = 143;
+constexpr int ID_STATISTICS = 146;
 
 // Main window (template 102).
 constexpr int IDC_ANSWER0 = 1002;  // wide answer buttons 1002 to 1005
@@ -53,3 +55,13 @@ constexpr int IDC_SOUND_FLAG = 1034;
 constexpr int IDC_CHAR_SPEED = 1035;
 constexpr int IDC_NEXT_DELAY = 1036;
 constexpr int IDC_AUTO_SAVE = 1037;
+
+// Statistics window (template 145).
+constexpr int IDC_STAT_PERIODS = 1050;
+constexpr int IDC_STAT_SUMMARY = 1051;
+constexpr int IDC_STAT_KINDS = 1052;
+constexpr int IDC_STAT_GENRES = 1053;
+constexpr int IDC_STAT_DAILY = 1054;
+constexpr int IDC_STAT_TIMES = 1055;
+constexpr int IDC_STAT_WEAKEST = 1056;
+constexpr int IDC_STAT_EMPTY = 1057;

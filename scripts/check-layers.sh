@@ -3,7 +3,7 @@
 # a folder that its own folder may use, Qt only in platform/ui/qt (and the test
 # code that drives it), SDL only in platform/sound. Prints each breach and fails.
 #
-#   app -> quiz, editor, settings, about, res, store -> platform/ui -> platform/base
+#   app -> quiz, editor, settings, about, statistics, res, store -> platform/ui -> platform/base
 #   store -> platform/files -> platform/base;  testing -> platform/ui(/qt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +21,8 @@ allowed() {
     settings) echo "platform/base platform/files platform/ui res settings" ;;
     about) echo "platform/base platform/ui res about" ;;
     editor) echo "platform/base platform/files platform/ui res store about editor" ;;
-    app) echo "platform res store quiz settings about editor app" ;;
+    statistics) echo "platform/base platform/ui res store statistics" ;;
+    app) echo "platform res store quiz settings about editor statistics app" ;;
     testing) echo "platform testing" ;;
     *) echo "*" ;;
   esac

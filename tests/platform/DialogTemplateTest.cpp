@@ -103,13 +103,15 @@ TEST_F(WindowTest, MainWindowHasItsCaptionSizeMenuAndSystemMenu) {
   EXPECT_EQ(driver.Caption(window), "TAVREL");
   EXPECT_EQ(driver.ClientRect(window), (CRect{0, 0, 357, 363}));
   const std::vector<MenuItemSeen> menu = driver.MenuBarItems(window);
-  ASSERT_EQ(menu.size(), 3u);
+  ASSERT_EQ(menu.size(), 4u);
   EXPECT_EQ(menu[0].text, "ファイル/終了");
   EXPECT_EQ(menu[0].command, 132u);
   EXPECT_EQ(menu[1].text, "設定/問題の編集");
   EXPECT_EQ(menu[1].command, 133u);
   EXPECT_EQ(menu[2].text, "設定/設定");
   EXPECT_EQ(menu[2].command, 138u);
+  EXPECT_EQ(menu[3].text, "設定/統計...");
+  EXPECT_EQ(menu[3].command, 146u);
   const std::vector<MenuItemSeen> system = driver.SystemMenuItems(window);
   ASSERT_EQ(system.size(), 1u);
   EXPECT_EQ(system[0].text, "閉じる");

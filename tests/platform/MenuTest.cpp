@@ -81,8 +81,8 @@ TEST(Menu, LoadsTheResourceMenusAndAppends) {
   EXPECT_EQ(menu.GetSubMenu(5), nullptr);
   settings->AppendMenu(MF_SEPARATOR);
   settings->AppendMenu(MF_STRING, 16, "追加");
-  EXPECT_EQ(settings->GetMenuItemID(2), 0u);
-  EXPECT_EQ(settings->GetMenuString(3), "追加");
+  EXPECT_EQ(settings->GetMenuItemID(3), 0u);
+  EXPECT_EQ(settings->GetMenuString(4), "追加");
 }
 
 }  // namespace
