@@ -21,6 +21,15 @@ void AnswerLog::Append(const Answer& answer) {
   m_answerMs.push_back(answer.answerMs);
 }
 
+void AnswerLog::Append(const AnswerLog& other) {
+  m_answeredAt.insert(m_answeredAt.end(), other.m_answeredAt.begin(), other.m_answeredAt.end());
+  m_question.insert(m_question.end(), other.m_question.begin(), other.m_question.end());
+  m_kind.insert(m_kind.end(), other.m_kind.begin(), other.m_kind.end());
+  m_genre.insert(m_genre.end(), other.m_genre.begin(), other.m_genre.end());
+  m_correct.insert(m_correct.end(), other.m_correct.begin(), other.m_correct.end());
+  m_answerMs.insert(m_answerMs.end(), other.m_answerMs.begin(), other.m_answerMs.end());
+}
+
 template <class T>
 void AnswerLog::Permute(std::vector<T>& column, const std::vector<size_t>& order) {
   std::vector<T> sorted;

@@ -20,6 +20,8 @@ class AnswerLog {
  public:
   void Reserve(size_t count);
   void Append(const Answer& answer);
+  // Appends the other log's answers after these.
+  void Append(const AnswerLog& other);
   // Puts the answers in time order, equal times in the order appended. The
   // history is written in time order, so as a rule this only checks.
   void SortByTime();

@@ -1,6 +1,8 @@
 #pragma once
 // Reads the answer history, the SQLite database that TAVREL writes beside the
-// question file, into an AnswerLog in one scan. The file is opened read-only:
+// question file, into an AnswerLog in one pass: a long history in parts of
+// ids side by side, one a processor, each on a connection of its own. The file
+// is opened read-only:
 // it is never created nor changed, and a missing one is an empty history. What
 // went wrong is a return value; saying it is the window's.
 //
@@ -8,6 +10,7 @@
 //   answers(id, answered_at, question, kind, genre, correct, answer_ms),
 //   PRAGMA user_version 1.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "statistics/AnswerLog.h"
@@ -39,8 +42,10 @@ inline constexpr const char* kHistoryFile = "kvz\\history.sqlite3";
 class HistoryReader {
  public:
   static constexpr int kVersion = 1;
+  static constexpr int64_t kIdsAPart = 250000;
 
   // Replaces `log` with the answers of the database at `nativePath`, in time
-  // order; on any failure the log is empty.
-  static HistoryRead Read(const std::string& nativePath, AnswerLog& log);
+  // order; on any failure the log is empty. A part spans at least `idsAPart`
+  // ids.
+  static HistoryRead Read(const std::string& nativePath, AnswerLog& log, int64_t idsAPart = kIdsAPart);
 };

@@ -1,6 +1,8 @@
 #include "statistics/Statistics.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <limits>
 #include <unordered_map>
 
@@ -176,6 +178,9 @@ Series Statistics::SeriesOf(const AnswerLog& log, Period period, int64_t nowMs) 
 
 Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs) {
   const Range range = Since(log, PeriodStart(period, nowMs));
+  // The weakest questions take the longest: they are found meanwhile.
+  std::future<std::vector<WeakQuestion>> weakest =
+      std::async(std::launch::async, WeakestOf, std::cref(log), range);
   Report report;
   report.total = ByGroup(log, range, 1, [](size_t) { return 0; }).front();
   report.byKind =
@@ -183,6 +188,6 @@ Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs) {
   report.byGenre = Answered(ByGroup(log, range, kGenres, [&](size_t i) { return log.Genre()[i]; }), false);
   report.series = SeriesOf(log, period, nowMs);
   report.times = TimesOf(log, range);
-  report.weakest = WeakestOf(log, range);
+  report.weakest = weakest.get();
   return report;
 }

@@ -3,7 +3,8 @@
 // right and the median answer time, the same by kind and by genre, answers and
 // share right over time, a histogram of answer times, and the weakest
 // questions. Computed from an AnswerLog in a few passes over the period's
-// answers, with the clock value `nowMs` given by the caller. Turning kinds,
+// answers (the weakest questions on a thread of their own), with the clock
+// value `nowMs` given by the caller. Turning kinds,
 // genres and question identities into texts is the caller's.
 #include <array>
 #include <cstddef>

@@ -19,9 +19,9 @@ std::string WholeSeconds(uint32_t ms) { return std::to_string(ms / 1000); }
 namespace StatisticsTexts {
 
 std::string Count(int64_t count) {
-  std::string digits = std::to_string(count < 0 ? -count : count);
+  std::string digits = std::to_string(count);
   for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return count < 0 ? "-" + digits : digits;
+  return digits;
 }
 
 std::string Share(const Figures& figures) {

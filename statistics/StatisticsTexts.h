@@ -10,6 +10,7 @@
 
 namespace StatisticsTexts {
 
+// `count` is 0 or more.
 std::string Count(int64_t count);
 std::string Share(const Figures& figures);
 std::string Seconds(const Figures& figures);

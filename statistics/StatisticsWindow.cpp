@@ -10,9 +10,10 @@ namespace {
 
 using namespace StatisticsTexts;
 
-const char* const kPeriodTabs[] = {"今日", "7日間", "30日間", "すべて"};
-const Period kPeriods[] = {Period::kToday, Period::kWeek, Period::kMonth, Period::kAll};
-constexpr int kFirstTab = 3;
+constexpr int kTabs = 4;
+const char* const kPeriodTabs[kTabs] = {"今日", "7日間", "30日間", "すべて"};
+const Period kPeriods[kTabs] = {Period::kToday, Period::kWeek, Period::kMonth, Period::kAll};
+constexpr int kFirstTab = 3;  // すべて
 const char kNoHistory[] = "まだ記録がありません";
 const char kNoneInPeriod[] = "この期間の回答はありません";
 const char kNotInStore[] = "（問題集にない問題）";
@@ -79,8 +80,10 @@ void StatisticsWindow::SetUpTables() {
   AddColumns(m_kinds, {{"種類", 86}, {"回答数", 70}, {"正解率", 64}, {"中央値", 70}});
   AddColumns(m_genres, {{"ジャンル", 126}, {"回答数", 70}, {"正解率", 64}, {"中央値", 70}});
   AddColumns(m_weakest, {{"苦手な問題", 172}, {"種類", 66}, {"誤答", 40}, {"回答", 40}, {"中央値", 60}});
+  m_daily.SetRedraw(FALSE);  // drawn with its first figures
   m_daily.SetAxisRange(CChartCtrl::kRightAxis, 0, 100);
   m_daily.SetAxisLabelFormat(CChartCtrl::kRightAxis, "%.0f%%");
+  m_times.SetRedraw(FALSE);
   m_times.SetTitle("解答時間の分布（秒）");
 }
 
@@ -89,7 +92,7 @@ void StatisticsWindow::OnPeriodChange(Notification* /*notification*/, LRESULT* /
 }
 
 void StatisticsWindow::ShowPeriod(int tab) {
-  if (tab < 0 || tab > 3) return;
+  if (tab < 0 || tab >= kTabs) return;
   std::optional<Report>& report = m_reports[tab];
   if (!report) report = Statistics::Compute(m_log, kPeriods[tab], m_nowMs);
   m_summary.SetWindowText(report->total.answered ? Summary(report->total).c_str() : kNoneInPeriod);
@@ -125,10 +128,12 @@ void StatisticsWindow::ShowSeries(const Series& series) {
     shares.push_back(bucket.answered ? 100.0 * static_cast<double>(bucket.correct) / bucket.answered
                                      : CChartCtrl::kNoValue);
   }
+  m_daily.SetRedraw(FALSE);
   m_daily.SetTitle(kSeriesTitles[series.step]);
   m_daily.SetCategories(labels);
   m_daily.AddSeries(CChartCtrl::kBars, "回答数", answered);
   m_daily.AddSeries(CChartCtrl::kLine, "正解率", shares, CChartCtrl::kRightAxis);
+  m_daily.SetRedraw(TRUE);
 }
 
 void StatisticsWindow::ShowTimes(const TimeHistogram& times) {
@@ -138,8 +143,10 @@ void StatisticsWindow::ShowTimes(const TimeHistogram& times) {
     labels.push_back(TimeBucketLabel(bucket));
     counts.push_back(static_cast<double>(times.counts[static_cast<size_t>(bucket)]));
   }
+  m_times.SetRedraw(FALSE);
   m_times.SetCategories(labels);
   m_times.AddSeries(CChartCtrl::kBars, "回答数", counts);
+  m_times.SetRedraw(TRUE);
 }
 
 void StatisticsWindow::ShowWeakest(const std::vector<WeakQuestion>& weakest) {

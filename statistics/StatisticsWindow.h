@@ -53,7 +53,7 @@ class StatisticsWindow : public CDialog {
   QuestionText m_questionText;
   int64_t m_nowMs;
   AnswerLog m_log;
-  std::optional<Report> m_reports[4];  // by tab, once computed
+  std::optional<Report> m_reports[4];  // by tab (今日, 7日間, 30日間, すべて), once computed
   CTabCtrl m_periods;
   CStatic m_summary;
   CStatic m_instead;

@@ -11,6 +11,9 @@
 //   chart.SetAxisRange(CChartCtrl::kRightAxis, 0, 100);
 //   chart.SetAxisLabelFormat(CChartCtrl::kRightAxis, "%.0f%%");
 //
+// Each change redraws the chart, unless SetRedraw(FALSE) holds the redraw
+// back until SetRedraw(TRUE), which draws once what changed meanwhile.
+//
 // An axis without a fixed range runs from 0 to a round value at or above its
 // largest value, ticked at round steps (whole steps for whole values), and from
 // 0 to 1 when it has no value above 0. When the category labels would crowd
@@ -29,6 +32,7 @@ class CChartCtrl : public CWnd {
   // A value that is not there: no bar, and a line passes over it.
   static constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
+  void SetRedraw(BOOL redraw);
   void SetTitle(const char* title);
   // New categories remove every series.
   void SetCategories(const std::vector<std::string>& labels);

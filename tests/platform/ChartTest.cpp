@@ -180,6 +180,19 @@ TEST_F(ChartTest, CrowdedLabelsThinOutCountedBackFromTheLast) {
   EXPECT_EQ(ShownLabels(kNarrow), (std::vector<std::string>{"6/1", "6/2", "6/3"}));
 }
 
+TEST_F(ChartTest, AHeldRedrawShowsTheChangesWhenReleased) {
+  window.wide.SetCategories({"a", "b"});
+  window.wide.SetRedraw(FALSE);
+  window.wide.SetTitle("t");
+  window.wide.AddSeries(CChartCtrl::kBars, "n", {1, 2});
+  EXPECT_EQ(window.wide.GetSeriesCount(), 1);  // kept as set
+  EXPECT_TRUE(Chart(kWide)->series().isEmpty());
+  EXPECT_TRUE(Chart(kWide)->title().isEmpty());
+  window.wide.SetRedraw(TRUE);
+  EXPECT_EQ(Chart(kWide)->series().size(), 1);
+  EXPECT_EQ(Chart(kWide)->title(), QStringLiteral("t"));
+}
+
 TEST_F(ChartTest, NewCategoriesRemoveTheSeries) {
   window.wide.SetCategories({"a", "b"});
   window.wide.AddSeries(CChartCtrl::kBars, "n", {1, 2});

@@ -45,6 +45,31 @@ TEST_F(HistoryReaderTest, ReadsTheAnswersInTimeOrderAndLeavesOutDamagedRows) {
   EXPECT_EQ(m_log.AnswerMs(), (std::vector<uint32_t>{0, 1234, 70000}));
 }
 
+// Parts of 100 ids, read side by side, gather the same answers in the same
+// order as one part does, across gaps in the ids and damaged rows.
+TEST_F(HistoryReaderTest, PartsReadTheSameAnswersAsOnePass) {
+  auto history = MakeHistory();
+  std::vector<Answer> answers;
+  for (int i = 0; i < 1000; ++i)
+    answers.push_back({1000 + i * 7 % 1000, i, static_cast<uint8_t>(i % 5), static_cast<uint8_t>(i % 9),
+                       i % 3 != 0, static_cast<uint32_t>(i * 13)});
+  history->Add(answers);
+  history->Execute(
+      "DELETE FROM answers WHERE id BETWEEN 90 AND 260; UPDATE answers SET kind = 7 WHERE id % 50 = 0");
+  AnswerLog whole;
+  const HistoryRead one = HistoryReader::Read(Path(), whole, 1000000);
+  const HistoryRead parts = HistoryReader::Read(Path(), m_log, 100);
+  EXPECT_EQ(parts.skipped, one.skipped);
+  EXPECT_EQ(one.skipped, 16u);
+  EXPECT_EQ(m_log.Size(), 1000u - 171 - 16);
+  EXPECT_EQ(m_log.AnsweredAt(), whole.AnsweredAt());
+  EXPECT_EQ(m_log.Question(), whole.Question());
+  EXPECT_EQ(m_log.Kind(), whole.Kind());
+  EXPECT_EQ(m_log.Genre(), whole.Genre());
+  EXPECT_EQ(m_log.Correct(), whole.Correct());
+  EXPECT_EQ(m_log.AnswerMs(), whole.AnswerMs());
+}
+
 // The recording keeps its database open; its latest answers are in the WAL.
 TEST_F(HistoryReaderTest, SeesAnswersThatWaitInTheWal) {
   auto history = MakeHistory();

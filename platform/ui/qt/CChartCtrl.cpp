@@ -8,10 +8,14 @@ ChartView* View(QWidget* widget) { return dynamic_cast<ChartView*>(widget); }
 
 }  // namespace
 
+void CChartCtrl::SetRedraw(BOOL redraw) {
+  if (ChartView* view = View(Widget())) view->HoldRedraw(!redraw);
+}
+
 void CChartCtrl::SetTitle(const char* title) {
   if (ChartView* view = View(Widget())) {
     view->Content().title = title ? title : "";
-    view->Rebuild();
+    view->Changed();
   }
 }
 
@@ -19,7 +23,7 @@ void CChartCtrl::SetCategories(const std::vector<std::string>& labels) {
   if (ChartView* view = View(Widget())) {
     view->Content().categories = labels;
     view->Content().series.clear();
-    view->Rebuild();
+    view->Changed();
   }
 }
 
@@ -29,21 +33,21 @@ int CChartCtrl::AddSeries(SeriesKind kind, const char* name, const std::vector<d
   ChartView::Series series{kind == kLine, name ? name : "", values, axis == kRightAxis};
   series.values.resize(view->Content().categories.size(), kNoValue);
   view->Content().series.push_back(std::move(series));
-  view->Rebuild();
+  view->Changed();
   return GetSeriesCount() - 1;
 }
 
 void CChartCtrl::RemoveAllSeries() {
   if (ChartView* view = View(Widget())) {
     view->Content().series.clear();
-    view->Rebuild();
+    view->Changed();
   }
 }
 
 void CChartCtrl::SetAxisTitle(Axis axis, const char* title) {
   if (ChartView* view = View(Widget())) {
     view->Content().axes[axis].title = title ? title : "";
-    view->Rebuild();
+    view->Changed();
   }
 }
 
@@ -53,14 +57,14 @@ void CChartCtrl::SetAxisRange(Axis axis, double minimum, double maximum) {
     setting.fixed = minimum < maximum;
     setting.minimum = minimum;
     setting.maximum = maximum;
-    view->Rebuild();
+    view->Changed();
   }
 }
 
 void CChartCtrl::SetAxisLabelFormat(Axis axis, const char* format) {
   if (ChartView* view = View(Widget())) {
     view->Content().axes[axis].format = format ? format : "%.0f";
-    view->Rebuild();
+    view->Changed();
   }
 }
 

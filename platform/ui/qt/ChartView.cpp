@@ -54,7 +54,18 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
   chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 
+void ChartView::Changed() {
+  m_changed = true;
+  if (!m_held) Rebuild();
+}
+
+void ChartView::HoldRedraw(bool hold) {
+  m_held = hold;
+  if (!m_held && m_changed) Rebuild();
+}
+
 void ChartView::Rebuild() {
+  m_changed = false;
   QChart* view = chart();
   view->removeAllSeries();
   for (QAbstractAxis* axis : view->axes()) {
@@ -107,6 +118,7 @@ void ChartView::AddCategoryAxis() {
 QValueAxis* ChartView::AddValueAxis(int side) {
   const Axis& setting = m_model.axes[side];
   auto* axis = new QValueAxis;
+  axis->setTruncateLabels(false);  // a count of a million shows whole
   axis->setLabelsFont(font());
   axis->setTitleFont(font());
   axis->setTitleText(Display(setting.title));

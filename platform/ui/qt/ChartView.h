@@ -35,9 +35,13 @@ class ChartView : public QChartView {
   explicit ChartView(QWidget* parent);
   Model& Content() { return m_model; }
   const Model& Content() const { return m_model; }
-  void Rebuild();
+  // The content changed: the chart is rebuilt now, or when the redraw is no
+  // longer held.
+  void Changed();
+  void HoldRedraw(bool hold);
 
  private:
+  void Rebuild();
   bool NeedsRightAxis() const;
   void AddCategoryAxis();
   // The labels shown: every n-th, counted back from the last, so that none crowds the next.
@@ -46,4 +50,6 @@ class ChartView : public QChartView {
   void AddSeries(const Series& series, QValueAxis* valueAxis);
 
   Model m_model;
+  bool m_held = false;
+  bool m_changed = false;
 };
