@@ -169,7 +169,7 @@ Series Statistics::SeriesOf(const AnswerLog& log, Period period, int64_t nowMs) 
   int64_t start = LocalCalendar::AddDays(nowMs, 1 - kChartedDays);
   if (period == Period::kAll && !log.Empty()) {
     series.step = AllTimeStep(log.AnsweredAt().front(), latest);
-    start = BucketStart(series.step, log.AnsweredAt().front());
+    start = std::min(start, BucketStart(series.step, log.AnsweredAt().front()));
   }
   for (; start <= latest; start = NextBucket(series.step, start)) series.buckets.push_back({start});
   Fill(log, series);

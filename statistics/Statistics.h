@@ -76,7 +76,8 @@ class Statistics {
 
   // The start of the period in ms; the lowest value for kAll.
   static int64_t PeriodStart(Period period, int64_t nowMs);
-  // Today, 7 and 30 days chart the last 30 days. All time charts days when the
-  // history spans up to 60 days, weeks up to 53 weeks, and months beyond.
+  // Today, 7 and 30 days chart the last 30 days. All time charts from its
+  // first answer: by day when the history spans up to 60 days (and at least
+  // the last 30 days), by week up to 53 weeks, by month beyond.
   static Series SeriesOf(const AnswerLog& log, Period period, int64_t nowMs);
 };

@@ -148,8 +148,8 @@ TEST_F(StatisticsTest, OneAnswer) {
   EXPECT_EQ(report.total.answered, 1);
   EXPECT_EQ(report.total.ShareRight(), 1);
   EXPECT_EQ(report.total.medianMs, 4321);
-  ASSERT_EQ(report.series.buckets.size(), 1u);
-  EXPECT_EQ(report.series.buckets[0].answered, 1);
+  ASSERT_EQ(report.series.buckets.size(), 30u);  // no fewer than the other periods chart
+  EXPECT_EQ(report.series.buckets.back().answered, 1);
   ASSERT_EQ(report.weakest.size(), 1u);
   EXPECT_EQ(report.weakest[0].Misses(), 0);
 }

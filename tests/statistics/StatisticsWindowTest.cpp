@@ -162,9 +162,16 @@ TEST_F(StatisticsWindowTest, OneAnswer) {
   Record({A(kNow - kHour, 101, TrueFalse, 3, true, 4321)});
   Open();
   EXPECT_EQ(Summary(), "回答 1 問　正解率 100.0%　解答時間の中央値 4.3 秒");
-  EXPECT_EQ(m_daily.GetCategories(), std::vector<std::string>{"6/15"});
-  EXPECT_EQ(m_daily.GetSeriesValues(0), std::vector<double>{1});
-  EXPECT_EQ(m_daily.GetSeriesValues(1), std::vector<double>{100});
+  const std::vector<std::string> days = m_daily.GetCategories();
+  ASSERT_EQ(days.size(), 30u);
+  EXPECT_EQ(days.front(), "5/17");
+  EXPECT_EQ(days.back(), "6/15");
+  std::vector<double> answered(30, 0);
+  answered.back() = 1;
+  EXPECT_EQ(m_daily.GetSeriesValues(0), answered);
+  const std::vector<double> shares = m_daily.GetSeriesValues(1);
+  EXPECT_EQ(shares.back(), 100);
+  EXPECT_TRUE(std::isnan(shares.front()));
   EXPECT_EQ(RowsOf(m_weakest), (Rows{{"地球は丸い", "○×", "0", "1", "4.3 秒"}}));
 }
 
