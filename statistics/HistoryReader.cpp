@@ -49,13 +49,6 @@ HistoryRead Failed(int code, int systemError) {
 
 HistoryRead Failed(sqlite3* db, int code) { return Failed(code, db ? sqlite3_system_errno(db) : 0); }
 
-HistoryRead SystemFailure(int error) {
-  HistoryRead read;
-  read.outcome = HistoryRead::kUnreadable;
-  read.systemError = error;
-  return read;
-}
-
 // A URI for the file: its bytes, those with a meaning in a URI percent-encoded.
 // A read-only connection makes the -wal and -shm files of a WAL database when
 // they are missing; without a -wal file every answer is in the database itself
@@ -205,9 +198,9 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, i
   log = AnswerLog();
   struct stat info {};
   if (stat(nativePath.c_str(), &info) != 0) {
-    return errno == ENOENT ? HistoryRead{HistoryRead::kMissing} : SystemFailure(errno);
+    return errno == ENOENT ? HistoryRead{HistoryRead::kMissing} : Failed(0, errno);
   }
-  if (S_ISDIR(info.st_mode)) return SystemFailure(EISDIR);
+  if (S_ISDIR(info.st_mode)) return Failed(0, EISDIR);
   const std::string uri = UriOf(nativePath);
   sqlite3* raw = nullptr;
   int code = Open(uri, &raw);
