@@ -3,7 +3,8 @@
 // and building the window offscreen, with the layout and paint that the
 // toolkit does then. Every open is fresh: a new window reads the file again.
 // Figures are medians of several opens after a first one, which also pays the
-// toolkit's one-time costs and is printed apart. Goals: 1,000,000 answers in
+// toolkit's one-time costs and is printed apart; beside the time, the
+// processor time that an open takes in all threads. Goals: 1,000,000 answers in
 // 300 ms, 1,000 in 50 ms. Also printed: the read alone, each period's figures
 // alone, and a switch to each tab.
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ProcessCpu.h"
 #include "platform/base/ProgramPath.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
@@ -116,6 +118,7 @@ std::vector<Answer> YearOfAnswers(size_t count, const std::vector<Question>& que
 struct Measured {
   double firstOpen;
   double open;
+  double openCpu;  // all threads' processor time of an open
   double read;
   double periods[4];
   double tabs[4];
@@ -124,24 +127,29 @@ struct Measured {
 Measured Measure(const std::string& programPath, TestDriver& driver, const QuestionStore& store) {
   Measured figures{};
   std::vector<double> opens;
+  std::vector<double> cpus;
   std::unique_ptr<StatisticsWindow> window;
   std::unique_ptr<QuestionTexts> texts;
   for (int run = 0; run <= kRuns; ++run) {
     window.reset();
     QApplication::processEvents();
     const Clock::time_point start = Clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     texts = std::make_unique<QuestionTexts>(store);  // as the main window does
     window = std::make_unique<StatisticsWindow>(
         programPath, store, [&](int64_t identity) { return texts->Find(identity); }, kNow);
     driver.Open(*window);
     QApplication::processEvents();
     const double ms = MsSince(start);
-    if (run == 0)
+    if (run == 0) {
       figures.firstOpen = ms;
-    else
+    } else {
       opens.push_back(ms);
+      cpus.push_back((ProcessCpuSeconds() - cpuStart) * 1000);
+    }
   }
   figures.open = Median(opens);
+  figures.openCpu = Median(cpus);
   for (int tab = 0; tab < 4; ++tab) {  // the tab's figures once, then a switch back to it
     const Clock::time_point start = Clock::now();
     driver.SelectTab(*window, IDC_STAT_PERIODS, tab);
@@ -173,6 +181,8 @@ void Print(size_t answers, const Measured& f, double goalMs) {
   std::printf("%zu answers over a year\n", answers);
   std::printf("  open the window (median of %d):  %8.1f ms   goal %.0f ms, ratio %.2f\n", kRuns, f.open,
               goalMs, f.open / goalMs);
+  std::printf("  processor time of an open:       %8.1f ms   (all threads; the machine's load aside)\n",
+              f.openCpu);
   std::printf("  the first open in the process:   %8.1f ms\n", f.firstOpen);
   std::printf("  read the history alone:          %8.1f ms\n", f.read);
   std::printf("  figures of today / 7 / 30 / all: %8.1f %8.1f %8.1f %8.1f ms\n", f.periods[0], f.periods[1],
