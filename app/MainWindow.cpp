@@ -17,6 +17,8 @@
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
 #include "settings/SettingsDialog.h"
+#include "statistics/QuestionTexts.h"
+#include "statistics/StatisticsWindow.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
   MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
   MapCommand(ID_REVIEW, &MainWindow::OnReview);
+  MapCommand(ID_STATISTICS, &MainWindow::OnStatistics);
   MapTimer(&MainWindow::OnTimer);
   MapClose(&MainWindow::OnClose);
   MapSysCommand(&MainWindow::OnSysCommand);
@@ -61,7 +64,6 @@ void MainWindow::DoDataExchange(CDataExchange* dx) {
 BOOL MainWindow::OnInitDialog() {
   CDialog::OnInitDialog();
   AboutBox::AddToSystemMenu(*this);
-  AddReviewToMenu();
   SetIcon(m_icon, TRUE);
   SetIcon(m_icon, FALSE);
   LoadSettings();
@@ -89,15 +91,6 @@ void MainWindow::LoadQuestions() {
   else if (report.skippedLines)
     MessageBox(
         Messages::LinesSkippedAtStart(QuestionFile::kPath, report.skippedLines, report.firstSkipped).c_str());
-}
-
-// Review goes last in the 設定 menu; the template keeps the menu as it was.
-void MainWindow::AddReviewToMenu() {
-  std::string item;
-  CMenu* settings = GetMenu() ? GetMenu()->GetSubMenu(1) : nullptr;
-  if (!settings || !LoadString(IDS_REVIEW, item)) return;
-  settings->AppendMenu(MF_STRING, ID_REVIEW, item.c_str());
-  DrawMenuBar();
 }
 
 void MainWindow::LoadSettings() { m_settingsFile.Load(m_settings); }
@@ -308,6 +301,14 @@ void MainWindow::OnReview() {
   if (dialog.DoModal() != IDOK) return;
   EndQuestion();
   MessageBox(m_recorder.Review(m_store, dialog.Period()).c_str());
+}
+
+// Stops nothing, as the settings dialog: a question on show goes on behind it.
+void MainWindow::OnStatistics() {
+  const QuestionTexts texts(m_store);
+  StatisticsWindow window(
+      kHistoryFile, m_store, [&texts](int64_t identity) { return texts.Find(identity); }, WallClockMillis());
+  window.DoModal();
 }
 
 void MainWindow::OnSysCommand(UINT id, LPARAM param) {

@@ -53,8 +53,8 @@ class MainWindow : public CDialog {
   void OnEditQuestions();
   void OnSettings();
   void OnReview();
+  void OnStatistics();
 
-  void AddReviewToMenu();
   void RecordJudgement(bool correct, uint32_t answerMs);
   void ShowLayout(const Quiz::Layout& layout);
   void HideAnswerButtons();

@@ -139,8 +139,32 @@ DialogTemplate Review() {
           }};
 }
 
+// The tab control comes last, so that it lies under the controls on its panel.
+DialogTemplate Statistics() {
+  constexpr unsigned kTable = kTabStop | kBorder | kReport | kSingleSel | kNoSortHeader;
+  return {IDD_STATISTICS,
+          "統計",
+          480,
+          372,
+          "MS UI Gothic",
+          9,
+          0,
+          kPopup | kCaption | kSysMenu | kModalFrame,
+          {
+              {IDC_STAT_SUMMARY, K::Static, "", 8, 18, 464, 12, kSideLabel},
+              {IDC_STAT_KINDS, K::ListView, "", 8, 34, 214, 76, kTable},
+              {IDC_STAT_GENRES, K::ListView, "", 228, 34, 244, 76, kTable},
+              {IDC_STAT_DAILY, K::Chart, "", 8, 114, 464, 118, 0},
+              {IDC_STAT_TIMES, K::Chart, "", 8, 236, 200, 116, 0},
+              {IDC_STAT_WEAKEST, K::ListView, "", 214, 236, 258, 116, kTable},
+              {IDC_STAT_EMPTY, K::Static, "", 8, 150, 464, 36, kCentredLabel | kHidden},
+              {IDCANCEL, K::DefPushButton, "閉じる", 422, 356, 50, 12, kTabStop},
+              {IDC_STAT_PERIODS, K::TabControl, "", 0, 0, 480, 372, 0},
+          }};
+}
+
 }  // namespace
 
 std::vector<DialogTemplate> ProgramResources::Dialogs() {
-  return {AboutBox(), MainWindow(), Editor(), Settings(), Review()};
+  return {AboutBox(), MainWindow(), Editor(), Settings(), Statistics(), Review()};
 }

@@ -7,8 +7,8 @@ namespace {
 
 std::string Shown(const std::string& path) { return ProgramPath::ForDisplay(path); }
 
-std::string Failure(const char* firstLine, const std::string& path, int error) {
-  return std::string(firstLine) + "\n" + Shown(path) + ": " + SystemErrorText(error);
+std::string Failure(const char* firstLine, const std::string& path, const std::string& cause) {
+  return std::string(firstLine) + "\n" + Shown(path) + ": " + cause;
 }
 
 }  // namespace
@@ -16,11 +16,15 @@ std::string Failure(const char* firstLine, const std::string& path, int error) {
 namespace Messages {
 
 std::string WriteFailed(const std::string& path, int error) {
-  return Failure("書き込みに失敗しました", path, error);
+  return Failure("書き込みに失敗しました", path, SystemErrorText(error));
 }
 
 std::string ReadFailed(const std::string& path, int error) {
-  return Failure("読み込みに失敗しました", path, error);
+  return ReadFailed(path, SystemErrorText(error));
+}
+
+std::string ReadFailed(const std::string& path, const std::string& cause) {
+  return Failure("読み込みに失敗しました", path, cause);
 }
 
 std::string LinesSkipped(const std::string& path, long count, long firstLine) {

@@ -11,6 +11,8 @@ namespace Messages {
 std::string WriteFailed(const std::string& path, int error);
 // "読み込みに失敗しました\nkvz/pc.kvz: アクセスが許可されていません"
 std::string ReadFailed(const std::string& path, int error);
+// The same with the cause in words: "読み込みに失敗しました\nkvz/history.sqlite3: ..."
+std::string ReadFailed(const std::string& path, const std::string& cause);
 // "kvz/pc.kvz の 3 行は問題として読み込めませんでした（最初は 12 行目）"
 std::string LinesSkipped(const std::string& path, long count, long firstLine);
 // The same for a file with UTF-8 lines, with a line on why such a line may be

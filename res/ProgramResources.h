@@ -1,7 +1,8 @@
 #pragma once
-// TAVREL's resources: dialog templates 100, 102, 129, 137 and 150, menus 131,
-// 134 and 142, strings 101, 152 and 57344 (the title) and icon 128. Pure data,
-// which the program installs in the platform (Resources::Install) at start-up.
+// TAVREL's resources: dialog templates 100, 102, 129, 137, 145 and 150, menus
+// 131, 134 and 142, strings 101 and 57344 (the title) and icon 128. Pure
+// data, which the program installs in the platform (Resources::Install) at
+// start-up.
 #include <vector>
 
 #include "platform/ui/Resources.h"

@@ -7,6 +7,7 @@ constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_TAVREL_DIALOG = 102;
 constexpr int IDD_QUESTION_MANAGER = 129;
 constexpr int IDD_CONFIG = 137;
+constexpr int IDD_STATISTICS = 145;
 constexpr int IDD_REVIEW = 150;
 
 // Icon, menus and strings.
@@ -15,7 +16,6 @@ constexpr int IDR_MAIN_MENU = 131;
 constexpr int IDR_EDITOR_MENU = 134;
 constexpr int IDR_EDITOR_POPUP = 142;
 constexpr int IDS_ABOUTBOX = 101;
-constexpr int IDS_REVIEW = 152;  // the main menu's review item, added at run time
 
 // Commands: the about item of the system menus, then the menu items.
 constexpr int IDM_ABOUTBOX = 16;
@@ -25,6 +25,7 @@ constexpr int ID_FILE_LOAD = 135;
 constexpr int ID_FILE_WRITE = 136;
 constexpr int ID_SETTINGS = 138;
 constexpr int ID_DELETE_QUESTION = 143;
+constexpr int ID_STATISTICS = 146;
 constexpr int ID_REVIEW = 151;
 
 // Main window (template 102).
@@ -57,6 +58,16 @@ constexpr int IDC_SOUND_FLAG = 1034;
 constexpr int IDC_CHAR_SPEED = 1035;
 constexpr int IDC_NEXT_DELAY = 1036;
 constexpr int IDC_AUTO_SAVE = 1037;
+
+// Statistics window (template 145).
+constexpr int IDC_STAT_PERIODS = 1050;
+constexpr int IDC_STAT_SUMMARY = 1051;
+constexpr int IDC_STAT_KINDS = 1052;
+constexpr int IDC_STAT_GENRES = 1053;
+constexpr int IDC_STAT_DAILY = 1054;
+constexpr int IDC_STAT_TIMES = 1055;
+constexpr int IDC_STAT_WEAKEST = 1056;
+constexpr int IDC_STAT_EMPTY = 1057;
 
 // Review dialog (template 150).
 constexpr int IDC_PERIOD0 = 1050;  // period radio buttons 1050 to 1053: today, 7 days, 30 days, all

@@ -3,8 +3,8 @@
 # a folder that its own folder may use, Qt only in platform/ui/qt (and the test
 # code that drives it), SDL only in platform/sound. Prints each breach and fails.
 #
-#   app -> quiz, history, editor, settings, about, res, store -> platform/ui -> platform/base
-#   history -> store -> platform/files -> platform/base;  testing -> platform/ui(/qt)
+#   app -> quiz, history, statistics, editor, settings, about, res, store -> platform/ui -> platform/base
+#   statistics -> history -> store -> platform/files -> platform/base;  testing -> platform/ui(/qt)
 #   tests/platform -> platform, testing, tests/support: the platform's tests
 #   bring their own resources and know nothing of the program
 set -euo pipefail
@@ -24,7 +24,8 @@ allowed() {
     settings) echo "platform/base platform/files platform/ui res settings" ;;
     about) echo "platform/base platform/ui res about" ;;
     editor) echo "platform/base platform/files platform/ui res store about editor" ;;
-    app) echo "platform res store quiz history settings about editor app" ;;
+    statistics) echo "platform/base platform/ui res store history statistics" ;;
+    app) echo "platform res store quiz history settings about editor statistics app" ;;
     testing) echo "platform testing" ;;
     tests/platform) echo "platform testing tests/platform tests/support" ;;
     *) echo "*" ;;

@@ -64,6 +64,8 @@ std::string KindName(const QWidget* widget) {
       return "tab control";
     case ControlKind::TrackBar:
       return "track bar";
+    case ControlKind::Chart:
+      return "chart";
   }
   return "unknown";
 }

@@ -33,7 +33,7 @@ struct ControlLook {
   bool exists = false;
   std::string kind;  // "button", "default button", "check box", "radio button", "static",
                      // "icon", "edit", "multi-line edit", "combo box", "list view", "tab control",
-                     // "track bar"
+                     // "track bar", "chart"
   CRect rect;        // pixels, relative to the dialog's client area
   bool visible = false;
   bool enabled = false;

@@ -17,6 +17,7 @@ enum class ControlKind {
   ListView,
   TabControl,
   TrackBar,
+  Chart,  // values by category, as bars and lines (CChartCtrl); takes no input
 };
 
 // Control styles, combined with |.

@@ -12,6 +12,7 @@
 
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/qt/ChartView.h"
 #include "platform/ui/qt/Cp932Validator.h"
 #include "platform/ui/qt/ListView.h"
 #include "platform/ui/qt/MultiLineEdit.h"
@@ -99,6 +100,8 @@ QWidget* ControlFactory::Make(const ControlTemplate& control, int radioGroup, QW
       return new TabControl(client);
     case ControlKind::TrackBar:
       return MakeTrackBar(control, client);
+    case ControlKind::Chart:
+      return new ChartView(client);
   }
   return new QWidget(client);
 }
@@ -118,7 +121,8 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, int radioGroup, 
   widget->setProperty(kKindProperty, static_cast<int>(control.kind));
   widget->setProperty(kStyleProperty, control.style);
   Place(widget, control);
-  const bool takesFocus = control.kind != ControlKind::Static && control.kind != ControlKind::Icon;
+  const bool takesFocus = control.kind != ControlKind::Static && control.kind != ControlKind::Icon &&
+                          control.kind != ControlKind::Chart;
   widget->setFocusPolicy(!takesFocus                  ? Qt::NoFocus
                          : (control.style & kTabStop) ? Qt::StrongFocus
                                                       : Qt::ClickFocus);

@@ -105,8 +105,8 @@ bool DialogWindow::IsSystemMenuKey(const QKeyEvent& key) {
          (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier);
 }
 
-// Free area takes no input of its own: the client area itself, static texts
-// and pictures, and the tab control's panel and the empty part of its strip.
+// Free area takes no input of its own: the client area itself, static texts,
+// pictures and charts, and the tab control's panel and the empty part of its strip.
 // `widget` got the click at `at`, or passed it on: the client area, or a
 // control or a part of one.
 bool DialogWindow::IsFreeArea(QWidget* widget, const QPoint& at) const {
@@ -117,6 +117,7 @@ bool DialogWindow::IsFreeArea(QWidget* widget, const QPoint& at) const {
   switch (ControlFactory::KindOf(control)) {
     case ControlKind::Static:
     case ControlKind::Icon:
+    case ControlKind::Chart:
       return true;
     case ControlKind::TabControl: {
       const QTabBar* bar = static_cast<const TabControl*>(control)->Bar();

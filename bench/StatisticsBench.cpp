@@ -1,0 +1,217 @@
+// Opening the statistics window on 1,000 and on 1,000,000 answers recorded
+// over a year: reading the history, computing all time (the tab shown first)
+// and building the window offscreen, with the layout and paint that the
+// toolkit does then. Every open is fresh: a new window reads the file again.
+// Figures are medians of several opens after a first one, which also pays the
+// toolkit's one-time costs and is printed apart; beside the time, the
+// processor time that an open takes in all threads. Goals: 1,000,000 answers in
+// 300 ms, 1,000 in 50 ms. Also printed: the read alone, each period's figures
+// alone, and a switch to each tab.
+#include <QApplication>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/ProcessCpu.h"
+#include "platform/base/ProgramPath.h"
+#include "res/ProgramResources.h"
+#include "res/ResourceIds.h"
+#include "statistics/HistoryReader.h"
+#include "statistics/QuestionTexts.h"
+#include "statistics/StatisticsWindow.h"
+#include "store/QuestionIdentity.h"
+#include "testing/TestDriver.h"
+#include "tests/support/HistoryFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kQuestions = 5000;
+constexpr int64_t kDayMs = 24 * 3600 * 1000;
+constexpr int64_t kNow = 1718452800000;  // 2024-06-15 12:00 UTC
+constexpr int kRuns = 9;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void FillStore(QuestionStore& store) {
+  for (int n = 0; n < kQuestions; ++n) {
+    auto record = std::make_unique<QuestionRecord>();
+    record->type = static_cast<uint8_t>(n % kQuestionTypeCount);
+    record->genre = static_cast<uint8_t>(n % QuestionStore::kBuiltInGenres);
+    record->text = CopyText("日本で" + std::to_string(n) + "番目に高い山はどれでしょう？");
+    record->answer = CopyText("富士山");
+    store.InsertAtHead(std::move(record));
+  }
+}
+
+struct Question {
+  int64_t identity;
+  uint8_t kind;
+  uint8_t genre;
+  double rightChance;
+  double typicalMs;
+};
+
+// The store's questions with a difficulty each, and 2% of questions deleted since.
+std::vector<Question> QuestionsOf(const QuestionStore& store, std::mt19937_64& random) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<Question> questions;
+  for (int type = 0; type < kQuestionTypeCount; ++type)
+    for (const QuestionRecord* r = store.Head(type); r; r = r->next) {
+      const bool deleted = unit(random) < 0.02;
+      const auto identity = static_cast<int64_t>(QuestionIdentity(*r, store.GenreName(r->genre)));
+      const double hard = unit(random);
+      questions.push_back({deleted ? static_cast<int64_t>(random()) : identity, r->type, r->genre,
+                           0.95 - 0.6 * hard, 1500 + 6000 * hard});
+    }
+  return questions;
+}
+
+// `count` answers over the year before kNow: four days in five are played, in
+// one to three sittings in the day; some questions come up far more often.
+std::vector<Answer> YearOfAnswers(size_t count, const std::vector<Question>& questions,
+                                  std::mt19937_64& random) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::lognormal_distribution<double> spread(0, 0.6);
+  std::vector<int64_t> sittings;
+  for (int64_t day = 365; day > 0; --day) {
+    if (unit(random) < 0.2) continue;
+    const int64_t dayStart = kNow - day * kDayMs;
+    for (int sitting = 1 + static_cast<int>(unit(random) * 3); sitting > 0; --sitting)
+      sittings.push_back(dayStart + static_cast<int64_t>((8 + unit(random) * 15) * 3600 * 1000));
+  }
+  std::sort(sittings.begin(), sittings.end());
+  std::vector<Answer> answers;
+  answers.reserve(count);
+  const size_t perSitting = (count + sittings.size() - 1) / sittings.size();
+  for (size_t s = 0; s < sittings.size() && answers.size() < count; ++s) {
+    int64_t at = sittings[s];
+    for (size_t k = 0; k < perSitting && answers.size() < count; ++k) {
+      const Question& q = questions[static_cast<size_t>(std::pow(unit(random), 2) * questions.size())];
+      const auto ms = static_cast<uint32_t>(std::min(120000.0, q.typicalMs * spread(random)));
+      at += ms + 3000;  // the answer, then the wait before the next question
+      answers.push_back({at, q.identity, q.kind, q.genre, unit(random) < q.rightChance, ms});
+    }
+  }
+  return answers;
+}
+
+struct Measured {
+  double firstOpen;
+  double open;
+  double openCpu;  // all threads' processor time of an open
+  double read;
+  double periods[4];
+  double tabs[4];
+};
+
+Measured Measure(const std::string& programPath, TestDriver& driver, const QuestionStore& store) {
+  Measured figures{};
+  std::vector<double> opens;
+  std::vector<double> cpus;
+  std::unique_ptr<StatisticsWindow> window;
+  std::unique_ptr<QuestionTexts> texts;
+  for (int run = 0; run <= kRuns; ++run) {
+    window.reset();
+    QApplication::processEvents();
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = ProcessCpuSeconds();
+    texts = std::make_unique<QuestionTexts>(store);  // as the main window does
+    window = std::make_unique<StatisticsWindow>(
+        programPath, store, [&](int64_t identity) { return texts->Find(identity); }, kNow);
+    driver.Open(*window);
+    QApplication::processEvents();
+    const double ms = MsSince(start);
+    if (run == 0) {
+      figures.firstOpen = ms;
+    } else {
+      opens.push_back(ms);
+      cpus.push_back((ProcessCpuSeconds() - cpuStart) * 1000);
+    }
+  }
+  figures.open = Median(opens);
+  figures.openCpu = Median(cpus);
+  for (int tab = 0; tab < 4; ++tab) {  // the tab's figures once, then a switch back to it
+    const Clock::time_point start = Clock::now();
+    driver.SelectTab(*window, IDC_STAT_PERIODS, tab);
+    QApplication::processEvents();
+    figures.tabs[tab] = MsSince(start);
+  }
+  AnswerLog log;
+  std::vector<double> reads;
+  for (int run = 0; run < kRuns; ++run) {
+    const Clock::time_point start = Clock::now();
+    HistoryReader::Read(ProgramPath::ToNative(programPath), log);
+    reads.push_back(MsSince(start));
+  }
+  figures.read = Median(reads);
+  const Period periods[] = {Period::kToday, Period::kWeek, Period::kMonth, Period::kAll};
+  for (int p = 0; p < 4; ++p) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+      const Clock::time_point start = Clock::now();
+      Statistics::Compute(log, periods[p], kNow);
+      times.push_back(MsSince(start));
+    }
+    figures.periods[p] = Median(times);
+  }
+  return figures;
+}
+
+void Print(size_t answers, const Measured& f, double goalMs) {
+  std::printf("%zu answers over a year\n", answers);
+  std::printf("  open the window (median of %d):  %8.1f ms   goal %.0f ms, ratio %.2f\n", kRuns, f.open,
+              goalMs, f.open / goalMs);
+  std::printf("  processor time of an open:       %8.1f ms   (all threads; the machine's load aside)\n",
+              f.openCpu);
+  std::printf("  the first open in the process:   %8.1f ms\n", f.firstOpen);
+  std::printf("  read the history alone:          %8.1f ms\n", f.read);
+  std::printf("  figures of today / 7 / 30 / all: %8.1f %8.1f %8.1f %8.1f ms\n", f.periods[0], f.periods[1],
+              f.periods[2], f.periods[3]);
+  std::printf("  first switch to each tab:        %8.1f %8.1f %8.1f %8.1f ms\n", f.tabs[0], f.tabs[1],
+              f.tabs[2], f.tabs[3]);
+}
+
+}  // namespace
+
+int main() {
+  Resources::Install(ProgramResources::Table());
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  TestDriver driver;
+  QuestionStore store;
+  FillStore(store);
+  std::mt19937_64 random(2024);
+  const std::vector<Question> questions = QuestionsOf(store, random);
+  char pattern[] = "/tmp/tavrel-statistics-bench-XXXXXX";
+  const fs::path folder = ::mkdtemp(pattern);
+  for (size_t answers : {size_t{1000}, size_t{1000000}}) {
+    const fs::path file = folder / ("history-" + std::to_string(answers) + ".sqlite3");
+    const Clock::time_point start = Clock::now();
+    HistoryFile(file.string()).Add(YearOfAnswers(answers, questions, random));
+    std::printf("(history of %zu answers written in %.0f ms, %.1f MB)\n", answers, MsSince(start),
+                static_cast<double>(fs::file_size(file)) / 1e6);
+    Print(answers, Measure(ProgramPath::FromNative(file.string()), driver, store),
+          answers > 1000 ? 300.0 : 50.0);
+  }
+  fs::remove_all(folder);
+  return 0;
+}

@@ -1,0 +1,85 @@
+#include "platform/ui/CChartCtrl.h"
+
+#include "platform/ui/qt/ChartView.h"
+
+namespace {
+
+ChartView* View(QWidget* widget) { return dynamic_cast<ChartView*>(widget); }
+
+}  // namespace
+
+void CChartCtrl::SetRedraw(BOOL redraw) {
+  if (ChartView* view = View(Widget())) view->HoldRedraw(!redraw);
+}
+
+void CChartCtrl::SetTitle(const char* title) {
+  if (ChartView* view = View(Widget())) {
+    view->Content().title = title ? title : "";
+    view->Changed();
+  }
+}
+
+void CChartCtrl::SetCategories(const std::vector<std::string>& labels) {
+  if (ChartView* view = View(Widget())) {
+    view->Content().categories = labels;
+    view->Content().series.clear();
+    view->Changed();
+  }
+}
+
+int CChartCtrl::AddSeries(SeriesKind kind, const char* name, const std::vector<double>& values, Axis axis) {
+  ChartView* view = View(Widget());
+  if (!view) return -1;
+  ChartView::Series series{kind == kLine, name ? name : "", values, axis == kRightAxis};
+  series.values.resize(view->Content().categories.size(), kNoValue);
+  view->Content().series.push_back(std::move(series));
+  view->Changed();
+  return GetSeriesCount() - 1;
+}
+
+void CChartCtrl::RemoveAllSeries() {
+  if (ChartView* view = View(Widget())) {
+    view->Content().series.clear();
+    view->Changed();
+  }
+}
+
+void CChartCtrl::SetAxisTitle(Axis axis, const char* title) {
+  if (ChartView* view = View(Widget())) {
+    view->Content().axes[axis].title = title ? title : "";
+    view->Changed();
+  }
+}
+
+void CChartCtrl::SetAxisRange(Axis axis, double minimum, double maximum) {
+  if (ChartView* view = View(Widget())) {
+    ChartView::Axis& setting = view->Content().axes[axis];
+    setting.fixed = minimum < maximum;
+    setting.minimum = minimum;
+    setting.maximum = maximum;
+    view->Changed();
+  }
+}
+
+void CChartCtrl::SetAxisLabelFormat(Axis axis, const char* format) {
+  if (ChartView* view = View(Widget())) {
+    view->Content().axes[axis].format = format ? format : "%.0f";
+    view->Changed();
+  }
+}
+
+std::vector<std::string> CChartCtrl::GetCategories() const {
+  const ChartView* view = View(Widget());
+  return view ? view->Content().categories : std::vector<std::string>();
+}
+
+int CChartCtrl::GetSeriesCount() const {
+  const ChartView* view = View(Widget());
+  return view ? static_cast<int>(view->Content().series.size()) : 0;
+}
+
+std::vector<double> CChartCtrl::GetSeriesValues(int series) const {
+  const ChartView* view = View(Widget());
+  if (!view || series < 0 || series >= GetSeriesCount()) return {};
+  return view->Content().series[static_cast<size_t>(series)].values;
+}

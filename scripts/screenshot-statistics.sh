@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb on a copy of the sample set with a made-up
+# history of 400 answers (build/tests/sample_history), opens 設定 > 統計...
+# from the menu and keeps a screenshot of the statistics window as
+# docs/statistics.png. Needs a build in build/. The places clicked are those of
+# the menu bar's fonts on Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cmake --build "$root/build" --target tavrel sample_history >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/kvz"
+cp "$root/samples/kvz/pc.kvz" "$work/kvz/pc.kvz"
+"$root/build/tests/sample_history" "$work" 400
+TZ=Asia/Tokyo xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  set -euo pipefail
+  root=$1
+  cd "$2"
+  "$root/build/app/tavrel" &
+  program=$!
+  sleep 2
+  click() { xdotool mousemove "$1" "$2" click 1; sleep 0.7; }
+  click 84 8      # menu "設定"
+  click 108 73    # "統計..."
+  window=$(xdotool search --name "^統計$" | head -1)
+  import -window "$window" "$root/docs/statistics.png"
+  xdotool key Escape
+  sleep 0.5
+  kill "$program"
+' _ "$root" "$work"
+ls "$root/docs/statistics.png"

@@ -1,0 +1,250 @@
+#include "statistics/HistoryReader.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/SystemError.h"
+#include "store/QuestionType.h"
+
+namespace {
+
+const char kVersionQuery[] = "PRAGMA user_version";
+const char kTableQuery[] = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'answers'";
+const char kIdsQuery[] =
+    "SELECT (SELECT min(id) FROM answers), (SELECT max(id) FROM answers)";  // each a seek
+const char kCollect[] = "tavrel_collect";
+const char kAnswersQuery[] =
+    "SELECT tavrel_collect(answered_at, question, kind, genre, correct, answer_ms) FROM answers"
+    " WHERE id BETWEEN ?1 AND ?2";
+constexpr int kBusyMs = 2000;                 // a writer's transaction in progress
+constexpr int64_t kMaxReserve = 1 << 26;      // an id far beyond the row count reserves no more
+constexpr int64_t kLastTime = 4102444799999;  // the end of 2099, UTC: later times are damage
+
+struct CloseDatabase {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct FinishStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
+
+HistoryRead Failed(int code, int systemError) {
+  HistoryRead read;
+  read.outcome = HistoryRead::kUnreadable;
+  read.sqliteCode = code & 0xFF;
+  read.systemError = systemError;
+  return read;
+}
+
+HistoryRead Failed(sqlite3* db, int code) { return Failed(code, db ? sqlite3_system_errno(db) : 0); }
+
+// A URI for the file: its bytes, those with a meaning in a URI percent-encoded.
+// A read-only connection makes the -wal and -shm files of a WAL database when
+// they are missing; without a -wal file every answer is in the database itself
+// and no writer is at work (one TAVREL runs in a folder, and its recording
+// waits while the statistics are read), so the file is read as immutable,
+// which makes nothing beside it.
+std::string UriOf(const std::string& nativePath) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : nativePath) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  struct stat wal {};
+  return uri + (stat((nativePath + "-wal").c_str(), &wal) == 0 ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
+bool InRange(sqlite3_int64 value, sqlite3_int64 low, sqlite3_int64 high) {
+  return value >= low && value <= high;
+}
+
+// Runs a query of one row of integers; SQLITE_OK or the failure's code.
+int QueryIntegers(sqlite3* db, const char* sql, std::initializer_list<sqlite3_int64*> values) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  const Statement statement(raw);
+  if (code != SQLITE_OK) return code;
+  code = sqlite3_step(raw);
+  int column = 0;
+  if (code == SQLITE_ROW)
+    for (sqlite3_int64* value : values) *value = sqlite3_column_int64(raw, column++);
+  return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int Open(const std::string& uri, sqlite3** db) {
+  const int code =
+      sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+  sqlite3_busy_timeout(*db, kBusyMs);
+  return code;
+}
+
+// The answers of ids first to last, read by a connection of its own.
+struct Part {
+  sqlite3_int64 first = 0;
+  sqlite3_int64 last = 0;
+  AnswerLog log;
+  size_t skipped = 0;
+  int code = SQLITE_OK;
+  int systemError = 0;
+};
+
+// Takes one row of the part: appends it when its values fit their columns,
+// counts it otherwise. SQLite hands the rows to this aggregate step one after
+// the other, which costs less than stepping through them and reading six
+// columns of each.
+void Collect(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
+  Part& part = *static_cast<Part*>(sqlite3_user_data(context));
+  const sqlite3_int64 answeredAt = sqlite3_value_int64(values[0]);
+  const sqlite3_int64 kind = sqlite3_value_int64(values[2]);
+  const sqlite3_int64 genre = sqlite3_value_int64(values[3]);
+  const sqlite3_int64 correct = sqlite3_value_int64(values[4]);
+  const sqlite3_int64 answerMs = sqlite3_value_int64(values[5]);
+  if (!InRange(answeredAt, 0, kLastTime) || !InRange(kind, 0, kQuestionTypeCount - 1) ||
+      !InRange(genre, 0, UINT8_MAX) || !InRange(correct, 0, 1) || !InRange(answerMs, 0, UINT32_MAX)) {
+    ++part.skipped;
+    return;
+  }
+  part.log.Append({answeredAt, sqlite3_value_int64(values[1]), static_cast<uint8_t>(kind),
+                   static_cast<uint8_t>(genre), correct == 1, static_cast<uint32_t>(answerMs)});
+}
+
+void Collected(sqlite3_context* context) { sqlite3_result_null(context); }
+
+int Scan(sqlite3* db, Part& part) {
+  int code = sqlite3_create_function(db, kCollect, 6, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                     &part, nullptr, Collect, Collected);
+  if (code != SQLITE_OK) return code;
+  sqlite3_stmt* raw = nullptr;
+  code = sqlite3_prepare_v2(db, kAnswersQuery, -1, &raw, nullptr);
+  const Statement statement(raw);
+  if (code != SQLITE_OK) return code;
+  sqlite3_bind_int64(raw, 1, part.first);
+  sqlite3_bind_int64(raw, 2, part.last);
+  part.log.Reserve(
+      static_cast<size_t>(std::clamp<sqlite3_int64>(part.last - part.first + 1, 0, kMaxReserve)));
+  code = sqlite3_step(raw);
+  return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+void ScanPart(sqlite3* db, Part& part) {
+  part.code = Scan(db, part);
+  if (part.code != SQLITE_OK) part.systemError = sqlite3_system_errno(db);
+}
+
+void ScanOwnPart(const std::string& uri, Part& part) {
+  sqlite3* raw = nullptr;
+  part.code = Open(uri, &raw);
+  const Database db(raw);
+  if (part.code == SQLITE_OK)
+    ScanPart(raw, part);
+  else
+    part.systemError = raw ? sqlite3_system_errno(raw) : 0;
+}
+
+// Ids first to last in parts of at least `idsAPart`, one a processor.
+std::vector<Part> PartsOf(sqlite3_int64 first, sqlite3_int64 last, int64_t idsAPart) {
+  const sqlite3_int64 ids = last >= first ? last - first + 1 : 0;
+  const sqlite3_int64 processors = std::max(1u, std::thread::hardware_concurrency());
+  const sqlite3_int64 count = std::clamp<sqlite3_int64>(ids / std::max<int64_t>(idsAPart, 1), 1, processors);
+  std::vector<Part> parts(static_cast<size_t>(count));
+  for (sqlite3_int64 i = 0; i < count; ++i) {
+    parts[static_cast<size_t>(i)].first = first + ids * i / count;
+    parts[static_cast<size_t>(i)].last = first + ids * (i + 1) / count - 1;
+  }
+  return parts;
+}
+
+// Reads the parts side by side, the first by `db`, and gathers their answers
+// in id order.
+HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& parts, AnswerLog& log) {
+  std::vector<std::thread> readers;
+  for (size_t i = 1; i < parts.size(); ++i) readers.emplace_back(ScanOwnPart, uri, std::ref(parts[i]));
+  ScanPart(db, parts[0]);
+  for (std::thread& reader : readers) reader.join();
+  HistoryRead read;
+  size_t size = 0;
+  for (const Part& part : parts) {
+    if (part.code != SQLITE_OK) return Failed(part.code, part.systemError);
+    read.skipped += part.skipped;
+    size += part.log.Size();
+  }
+  log = std::move(parts[0].log);
+  log.Reserve(size);
+  for (size_t i = 1; i < parts.size(); ++i) log.Append(parts[i].log);
+  return read;
+}
+
+}  // namespace
+
+HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, int64_t idsAPart) {
+  log = AnswerLog();
+  struct stat info {};
+  if (stat(nativePath.c_str(), &info) != 0) {
+    return errno == ENOENT ? HistoryRead{HistoryRead::kMissing} : Failed(0, errno);
+  }
+  if (S_ISDIR(info.st_mode)) return Failed(0, EISDIR);
+  const std::string uri = UriOf(nativePath);
+  sqlite3* raw = nullptr;
+  int code = Open(uri, &raw);
+  const Database db(raw);
+  if (code != SQLITE_OK) return Failed(raw, code);
+  sqlite3_int64 version = 0;
+  if ((code = QueryIntegers(raw, kVersionQuery, {&version})) != SQLITE_OK) return Failed(raw, code);
+  sqlite3_int64 tables = 0;
+  if ((code = QueryIntegers(raw, kTableQuery, {&tables})) != SQLITE_OK) return Failed(raw, code);
+  if (version == 0 && tables == 0) return HistoryRead{};  // made, but no answer written yet
+  sqlite3_int64 firstId = 0;
+  sqlite3_int64 lastId = 0;
+  if (version != kVersion || QueryIntegers(raw, kIdsQuery, {&firstId, &lastId}) != SQLITE_OK) {
+    HistoryRead read{HistoryRead::kUnknownFormat};
+    read.version = static_cast<int>(version);
+    return read;
+  }
+  std::vector<Part> parts = PartsOf(firstId, lastId, idsAPart);
+  const HistoryRead read = ReadParts(raw, uri, parts, log);
+  log.SortByTime();
+  return read;
+}
+
+std::string HistoryRead::Cause() const {
+  switch (outcome) {
+    case kRead:
+    case kMissing:
+      return std::string();
+    case kUnknownFormat:
+      return "答えの記録の形式（版 " + std::to_string(version) + "）を読めません";
+    case kUnreadable:
+      break;
+  }
+  switch (sqliteCode) {
+    case SQLITE_NOTADB:
+      return "SQLite のデータベースではありません";
+    case SQLITE_CORRUPT:
+      return "データベースが壊れています";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "ほかのプログラムが書き込み中です";
+    default:
+      break;
+  }
+  if (systemError != 0) return SystemErrorText(systemError);
+  return "SQLite エラー " + std::to_string(sqliteCode);
+}

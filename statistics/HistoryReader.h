@@ -1,0 +1,52 @@
+#pragma once
+// Reads the answer history, the SQLite database that TAVREL writes beside the
+// question file, into an AnswerLog in one pass: a long history in parts of
+// ids side by side, one a processor, each on a connection of its own. The file
+// is opened read-only:
+// it is never created nor changed, and a missing one is an empty history. What
+// went wrong is a return value; saying it is the window's.
+//
+// The history's table and version are known here alone:
+//   answers(id, answered_at, question, kind, genre, correct, answer_ms),
+//   PRAGMA user_version 1.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "history/HistorySchema.h"
+#include "statistics/AnswerLog.h"
+
+struct HistoryRead {
+  enum Outcome {
+    kRead,           // the log holds the history's answers
+    kMissing,        // no such file: an empty history
+    kUnreadable,     // the file could not be read; sqliteCode and systemError say why
+    kUnknownFormat,  // a database without our table, or of another version
+  };
+  Outcome outcome = kRead;
+  int sqliteCode = 0;   // SQLite's primary result code of the failure, 0 for none
+  int systemError = 0;  // the errno behind it, 0 for none
+  int version = 0;      // the user_version found, for kUnknownFormat
+  // Rows whose values lie outside their column's range: a kind past the five,
+  // a genre past 255, correct neither 0 nor 1, a negative answer time, a time
+  // before 1970 or after 2099.
+  size_t skipped = 0;
+
+  // The cause in words for the user (CP932): "アクセスが許可されていません",
+  // "SQLite のデータベースではありません"; empty for kRead and kMissing.
+  std::string Cause() const;
+};
+
+// The working folder's history, beside the question file.
+inline constexpr const char* kHistoryFile = HistorySchema::kFile;
+
+class HistoryReader {
+ public:
+  static constexpr int kVersion = HistorySchema::kVersion;
+  static constexpr int64_t kIdsAPart = 250000;
+
+  // Replaces `log` with the answers of the database at `nativePath`, in time
+  // order; on any failure the log is empty. A part spans at least `idsAPart`
+  // ids.
+  static HistoryRead Read(const std::string& nativePath, AnswerLog& log, int64_t idsAPart = kIdsAPart);
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The statistics window on template 145: the figures of the answer history for
+// the period chosen on its tabs (今日, 7日間, 30日間, すべて, the last at first):
+// answers, share right and median time; the same by kind and by genre; answers
+// and share right over time; the answer times; the weakest questions. It reads
+// the history once as it opens and computes a period when its tab is first
+// chosen. An empty history says 「まだ記録がありません」, an unreadable one
+// names the file and the cause. Which question an identity stands for is the
+// caller's to say.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/ui/CChartCtrl.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CStatic.h"
+#include "platform/ui/CTabCtrl.h"
+#include "statistics/HistoryReader.h"
+#include "statistics/Statistics.h"
+#include "store/QuestionStore.h"
+
+class StatisticsWindow : public CDialog {
+ public:
+  // The text of the question with this identity as the list shows it (CP932,
+  // one line; QuestionTexts gives it); nullopt when no question has it.
+  using QuestionText = std::function<std::optional<std::string>(int64_t identity)>;
+
+  // `historyPath` is a program path; `store` names the kinds and genres;
+  // `nowMs` is the clock value the periods count back from (ms since the epoch).
+  StatisticsWindow(std::string historyPath, const QuestionStore& store, QuestionText questionText,
+                   int64_t nowMs);
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+
+ private:
+  void OnPeriodChange(Notification* notification, LRESULT* result);
+  void SetUpTables();
+  void ShowPeriod(int tab);
+  // Shows `text` in place of the figures, which hide.
+  void ShowInstead(const std::string& text);
+  void ShowGroups(CListCtrl& list, const std::vector<GroupFigures>& groups, bool kinds);
+  void ShowSeries(const Series& series);
+  void ShowTimes(const TimeHistogram& times);
+  void ShowWeakest(const std::vector<WeakQuestion>& weakest);
+  std::string GenreName(int genre) const;
+
+  std::string m_historyPath;
+  const QuestionStore& m_store;
+  QuestionText m_questionText;
+  int64_t m_nowMs;
+  AnswerLog m_log;
+  std::optional<Report> m_reports[4];  // by tab (今日, 7日間, 30日間, すべて), once computed
+  CTabCtrl m_periods;
+  CStatic m_summary;
+  CStatic m_instead;
+  CListCtrl m_kinds;
+  CListCtrl m_genres;
+  CListCtrl m_weakest;
+  CChartCtrl m_daily;
+  CChartCtrl m_times;
+};

@@ -1,0 +1,165 @@
+// Reading the answer history: the answers in time order with damaged rows
+// left out, answers still in the WAL, a file left exactly as it was, and what
+// each kind of unusable file gives.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "statistics/HistoryReader.h"
+#include "tests/support/HistoryFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class HistoryReaderTest : public ::testing::Test {
+ public:  // the table of cases below makes files through it
+  std::string Path() const { return m_folder.Native() + "/kvz/history.sqlite3"; }
+  std::unique_ptr<HistoryFile> MakeHistory() {
+    std::filesystem::create_directories(m_folder.Native() + "/kvz");
+    return std::make_unique<HistoryFile>(Path());
+  }
+
+  TempFolder m_folder;
+  AnswerLog m_log;
+};
+
+TEST_F(HistoryReaderTest, ReadsTheAnswersInTimeOrderAndLeavesOutDamagedRows) {
+  auto history = MakeHistory();
+  history->Add({{3000, -5, 4, 255, true, 70000}, {1000, 11, 0, 0, false, 0}, {2000, 12, 1, 6, true, 1234}});
+  history->Execute(
+      "INSERT INTO answers(answered_at, question, kind, genre, correct, answer_ms) VALUES"
+      " (1, 1, 5, 0, 1, 1), (1, 1, 0, 256, 1, 1), (1, 1, 0, 0, 2, 1), (1, 1, 0, 0, 1, -1),"
+      " (-1, 1, 0, 0, 1, 1), (4102444800000, 1, 0, 0, 1, 1)");
+  const HistoryRead read = HistoryReader::Read(Path(), m_log);
+  EXPECT_EQ(read.outcome, HistoryRead::kRead);
+  EXPECT_EQ(read.skipped, 6u);
+  EXPECT_EQ(m_log.AnsweredAt(), (std::vector<int64_t>{1000, 2000, 3000}));
+  EXPECT_EQ(m_log.Question(), (std::vector<int64_t>{11, 12, -5}));
+  EXPECT_EQ(m_log.Kind(), (std::vector<uint8_t>{0, 1, 4}));
+  EXPECT_EQ(m_log.Genre(), (std::vector<uint8_t>{0, 6, 255}));
+  EXPECT_EQ(m_log.Correct(), (std::vector<uint8_t>{0, 1, 1}));
+  EXPECT_EQ(m_log.AnswerMs(), (std::vector<uint32_t>{0, 1234, 70000}));
+}
+
+// Parts of 100 ids, read side by side, gather the same answers in the same
+// order as one part does, across gaps in the ids and damaged rows.
+TEST_F(HistoryReaderTest, PartsReadTheSameAnswersAsOnePass) {
+  auto history = MakeHistory();
+  std::vector<Answer> answers;
+  for (int i = 0; i < 1000; ++i)
+    answers.push_back({1000 + i * 7 % 1000, i, static_cast<uint8_t>(i % 5), static_cast<uint8_t>(i % 9),
+                       i % 3 != 0, static_cast<uint32_t>(i * 13)});
+  history->Add(answers);
+  history->Execute(
+      "DELETE FROM answers WHERE id BETWEEN 90 AND 260; UPDATE answers SET kind = 7 WHERE id % 50 = 0");
+  AnswerLog whole;
+  const HistoryRead one = HistoryReader::Read(Path(), whole, 1000000);
+  const HistoryRead parts = HistoryReader::Read(Path(), m_log, 100);
+  EXPECT_EQ(parts.skipped, one.skipped);
+  EXPECT_EQ(one.skipped, 16u);
+  EXPECT_EQ(m_log.Size(), 1000u - 171 - 16);
+  EXPECT_EQ(m_log.AnsweredAt(), whole.AnsweredAt());
+  EXPECT_EQ(m_log.Question(), whole.Question());
+  EXPECT_EQ(m_log.Kind(), whole.Kind());
+  EXPECT_EQ(m_log.Genre(), whole.Genre());
+  EXPECT_EQ(m_log.Correct(), whole.Correct());
+  EXPECT_EQ(m_log.AnswerMs(), whole.AnswerMs());
+}
+
+// The recording keeps its database open; its latest answers are in the WAL.
+TEST_F(HistoryReaderTest, SeesAnswersThatWaitInTheWal) {
+  auto history = MakeHistory();
+  history->Add({{1000, 1, 0, 0, true, 500}});
+  history->Add({{2000, 2, 0, 0, false, 600}});
+  ASSERT_TRUE(m_folder.Exists("kvz/history.sqlite3-wal"));
+  EXPECT_EQ(HistoryReader::Read(Path(), m_log).outcome, HistoryRead::kRead);
+  EXPECT_EQ(m_log.Size(), 2u);
+}
+
+TEST_F(HistoryReaderTest, LeavesTheFolderAsItWas) {
+  MakeHistory()->Add({{1000, 1, 0, 0, true, 500}});
+  const std::vector<std::string> files = m_folder.Files();
+  const std::string bytes = m_folder.Read("kvz/history.sqlite3");
+  struct stat before {};
+  ASSERT_EQ(stat(Path().c_str(), &before), 0);
+  EXPECT_EQ(HistoryReader::Read(Path(), m_log).outcome, HistoryRead::kRead);
+  EXPECT_EQ(m_log.Size(), 1u);
+  EXPECT_EQ(m_folder.Files(), files);
+  EXPECT_EQ(m_folder.Read("kvz/history.sqlite3"), bytes);
+  struct stat after {};
+  ASSERT_EQ(stat(Path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+}
+
+// The database is opened by URI: a name's %, ?, # and spaces stay part of it.
+TEST_F(HistoryReaderTest, ReadsAFileWhoseNameLooksLikeAUri) {
+  const std::string path = m_folder.Native() + "/a b%20?mode=rw#x 日本.sqlite3";
+  HistoryFile(path).Add({{1000, 1, 0, 0, true, 500}});
+  EXPECT_EQ(HistoryReader::Read(path, m_log).outcome, HistoryRead::kRead);
+  EXPECT_EQ(m_log.Size(), 1u);
+  EXPECT_EQ(m_folder.Files().size(), 1u);
+}
+
+// What lies at the history's place, and what reading it gives.
+struct FileCase {
+  const char* name;
+  void (*make)(HistoryReaderTest& test, const std::string& path);
+  HistoryRead::Outcome outcome;
+  const char* cause;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class UnusableFile : public HistoryReaderTest, public ::testing::WithParamInterface<FileCase> {};
+
+const FileCase kFiles[] = {
+    {"no_folder", [](HistoryReaderTest&, const std::string&) {}, HistoryRead::kMissing, ""},
+    {"no_file",
+     [](HistoryReaderTest&, const std::string& path) {
+       std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+     },
+     HistoryRead::kMissing, ""},
+    {"a_folder",
+     [](HistoryReaderTest&, const std::string& path) { std::filesystem::create_directories(path); },
+     HistoryRead::kUnreadable, "フォルダです"},
+    {"empty_file",
+     [](HistoryReaderTest&, const std::string& path) {
+       std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+       std::ofstream(path).flush();
+     },
+     HistoryRead::kRead, ""},
+    {"text_file",
+     [](HistoryReaderTest&, const std::string& path) {
+       std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+       std::ofstream(path) << std::string(4096, 'x');
+     },
+     HistoryRead::kUnreadable, "SQLite のデータベースではありません"},
+    {"newer_version",
+     [](HistoryReaderTest& test, const std::string&) {
+       test.MakeHistory()->Execute("PRAGMA user_version=2");
+     },
+     HistoryRead::kUnknownFormat, "答えの記録の形式（版 2）を読めません"},
+    {"no_answers_table",
+     [](HistoryReaderTest& test, const std::string&) { test.MakeHistory()->Execute("DROP TABLE answers"); },
+     HistoryRead::kUnknownFormat, "答えの記録の形式（版 1）を読めません"},
+};
+
+TEST_P(UnusableFile, GivesAnEmptyLogAndSaysWhy) {
+  const FileCase& c = GetParam();
+  c.make(*this, Path());
+  m_log.Append({1, 1, 0, 0, true, 1});  // what was there before goes
+  const HistoryRead read = HistoryReader::Read(Path(), m_log);
+  EXPECT_EQ(read.outcome, c.outcome);
+  EXPECT_EQ(read.Cause(), c.cause);
+  EXPECT_TRUE(m_log.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HistoryReader, UnusableFile, ::testing::ValuesIn(kFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

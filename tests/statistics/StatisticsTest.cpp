@@ -1,0 +1,266 @@
+// The figures of a small fixed history for each period, by kind and by genre,
+// the answer-time buckets, the weakest questions' order and the charted
+// buckets; then where local days begin in time zones with and without summer
+// time.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "statistics/Statistics.h"
+#include "store/QuestionType.h"
+#include "tests/support/TimeZone.h"
+
+namespace {
+
+constexpr int64_t kHour = 3600 * 1000;
+constexpr int64_t kDay = 24 * kHour;
+// 2024-06-15 00:00 in Tokyo (UTC+9, no summer time).
+constexpr int64_t kJune15 = 1718377200000;
+constexpr int64_t kNow = kJune15 + 12 * kHour;
+
+Answer A(int64_t at, int64_t question, int kind, int genre, bool correct, uint32_t ms) {
+  return {at, question, static_cast<uint8_t>(kind), static_cast<uint8_t>(genre), correct, ms};
+}
+
+// Ten answers over a month, appended out of time order as a clock change would leave them.
+AnswerLog FixedHistory() {
+  const std::vector<Answer> answers = {
+      A(kJune15 - 30 * kDay + 10 * kHour, 106, TrueFalse, 2, false, 999),  // 30 days back: all time only
+      A(kJune15 + 9 * kHour, 101, TrueFalse, 3, true, 1500),
+      A(kJune15 + 9 * kHour + 60000, 102, FourChoice, 3, false, 4000),
+      A(kJune15 + 10 * kHour, 102, FourChoice, 3, false, 6000),
+      A(kJune15 + 11 * kHour + 1800000, 103, Association, 0, true, 800),
+      A(kJune15 - 3 * kDay + 20 * kHour, 101, TrueFalse, 3, false, 2500),
+      A(kJune15 - 3 * kDay + 21 * kHour, 104, Ordering, 1, true, 12000),
+      A(kJune15 - 6 * kDay, 105, FourCharWord, 7, false, 65000),  // the first instant of 7 days
+      A(kJune15 - 6 * kDay - 1, 102, FourChoice, 3, true, 3000),  // the last instant before it
+      A(kJune15 - 29 * kDay + 8 * kHour, 101, TrueFalse, 3, true, 1000),
+  };
+  AnswerLog log;
+  for (const Answer& answer : answers) log.Append(answer);
+  log.SortByTime();
+  return log;
+}
+
+class StatisticsTest : public ::testing::Test {
+ protected:
+  TimeZone m_zone{"Asia/Tokyo"};
+  AnswerLog m_log = FixedHistory();
+};
+
+struct PeriodCase {
+  const char* name;
+  Period period;
+  int64_t answered;
+  int64_t correct;
+  double medianMs;
+  std::array<int64_t, TimeHistogram::kBuckets> times;
+  std::vector<int64_t> weakest;  // identities, weakest first
+};
+
+void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
+
+const PeriodCase kPeriodCases[] = {
+    {"today", Period::kToday, 4, 2, 2750, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}, {102, 101, 103}},
+    {"seven_days", Period::kWeek, 7, 3, 4000, {1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101, 104, 103}},
+    {"thirty_days", Period::kMonth, 9, 5, 3000, {1, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101, 104, 103}},
+    {"all_time",
+     Period::kAll,
+     10,
+     5,
+     2750,
+     {2, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1},
+     {102, 105, 101, 106, 104, 103}},
+};
+
+class PeriodFigures : public StatisticsTest, public ::testing::WithParamInterface<PeriodCase> {};
+
+TEST_P(PeriodFigures, CountShareMedianTimesAndWeakest) {
+  const PeriodCase& c = GetParam();
+  const Report report = Statistics::Compute(m_log, c.period, kNow);
+  EXPECT_EQ(report.total.answered, c.answered);
+  EXPECT_EQ(report.total.correct, c.correct);
+  EXPECT_DOUBLE_EQ(report.total.ShareRight(), static_cast<double>(c.correct) / c.answered);
+  EXPECT_DOUBLE_EQ(report.total.medianMs, c.medianMs);
+  EXPECT_EQ(report.times.counts, c.times);
+  std::vector<int64_t> weakest;
+  for (const WeakQuestion& question : report.weakest) weakest.push_back(question.question);
+  EXPECT_EQ(weakest, c.weakest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistics, PeriodFigures, ::testing::ValuesIn(kPeriodCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct GroupRow {
+  int key;
+  int64_t answered;
+  int64_t correct;
+  double medianMs;
+};
+
+std::vector<GroupRow> Rows(const std::vector<GroupFigures>& groups) {
+  std::vector<GroupRow> rows;
+  for (const GroupFigures& g : groups)
+    rows.push_back({g.key, g.figures.answered, g.figures.correct, g.figures.medianMs});
+  return rows;
+}
+
+bool operator==(const GroupRow& a, const GroupRow& b) {
+  return a.key == b.key && a.answered == b.answered && a.correct == b.correct && a.medianMs == b.medianMs;
+}
+
+std::ostream& operator<<(std::ostream& os, const GroupRow& r) {
+  return os << "{" << r.key << ", " << r.answered << ", " << r.correct << ", " << r.medianMs << "}";
+}
+
+// Every kind has a row, answered or not; only the genres answered have one.
+TEST_F(StatisticsTest, SevenDaysByKindAndByGenre) {
+  const Report report = Statistics::Compute(m_log, Period::kWeek, kNow);
+  const std::vector<GroupRow> kinds = {
+      {TrueFalse, 2, 1, 2000},     {FourChoice, 2, 0, 5000}, {Association, 1, 1, 800},
+      {FourCharWord, 1, 0, 65000}, {Ordering, 1, 1, 12000},
+  };
+  EXPECT_EQ(Rows(report.byKind), kinds);
+  const std::vector<GroupRow> genres = {{0, 1, 1, 800}, {1, 1, 1, 12000}, {3, 4, 1, 3250}, {7, 1, 0, 65000}};
+  EXPECT_EQ(Rows(report.byGenre), genres);
+  ASSERT_EQ(report.weakest.size(), 5u);
+  EXPECT_EQ(report.weakest[0].Misses(), 2);
+  EXPECT_EQ(report.weakest[0].kind, FourChoice);
+  EXPECT_DOUBLE_EQ(report.weakest[1].figures.medianMs, 65000);
+}
+
+TEST_F(StatisticsTest, TodayWithoutAnswersHasEveryKindAtZeroAndNoGenre) {
+  const Report report = Statistics::Compute(m_log, Period::kToday, kNow + kDay);
+  EXPECT_EQ(report.total.answered, 0);
+  EXPECT_EQ(report.total.ShareRight(), 0);
+  EXPECT_EQ(report.total.medianMs, 0);
+  EXPECT_EQ(report.byKind.size(), 5u);
+  EXPECT_TRUE(report.byGenre.empty());
+  EXPECT_TRUE(report.weakest.empty());
+}
+
+TEST_F(StatisticsTest, OneAnswer) {
+  AnswerLog log;
+  log.Append(A(kNow - kHour, 7, Ordering, 2, true, 4321));
+  const Report report = Statistics::Compute(log, Period::kAll, kNow);
+  EXPECT_EQ(report.total.answered, 1);
+  EXPECT_EQ(report.total.ShareRight(), 1);
+  EXPECT_EQ(report.total.medianMs, 4321);
+  ASSERT_EQ(report.series.buckets.size(), 30u);  // no fewer than the other periods chart
+  EXPECT_EQ(report.series.buckets.back().answered, 1);
+  ASSERT_EQ(report.weakest.size(), 1u);
+  EXPECT_EQ(report.weakest[0].Misses(), 0);
+}
+
+// The short periods chart the last 30 days; all time charts from its first day.
+TEST_F(StatisticsTest, ChartedDays) {
+  for (Period period : {Period::kToday, Period::kWeek, Period::kMonth}) {
+    const Series series = Statistics::SeriesOf(m_log, period, kNow);
+    ASSERT_EQ(series.buckets.size(), 30u);
+    EXPECT_EQ(series.step, Series::kDay);
+    EXPECT_EQ(series.buckets.front().start, kJune15 - 29 * kDay);
+    EXPECT_EQ(series.buckets.front().answered, 1);
+    EXPECT_EQ(series.buckets[22].answered, 1);  // June 8, its last instant
+    EXPECT_EQ(series.buckets[23].answered, 1);  // June 9, its first
+    EXPECT_EQ(series.buckets.back().answered, 4);
+    EXPECT_EQ(series.buckets.back().correct, 2);
+  }
+  const Series all = Statistics::SeriesOf(m_log, Period::kAll, kNow);
+  ASSERT_EQ(all.buckets.size(), 31u);
+  EXPECT_EQ(all.buckets.front().start, kJune15 - 30 * kDay);
+  EXPECT_EQ(all.buckets.front().answered, 1);
+  EXPECT_EQ(all.buckets.front().correct, 0);
+}
+
+struct StepCase {
+  const char* name;
+  int64_t oldest;  // days before kJune15
+  Series::Step step;
+  size_t buckets;
+  int64_t firstStart;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+// June 15, 2024 is a Saturday; weeks start on Monday.
+const StepCase kSteps[] = {
+    {"fifty_nine_days_back_by_day", 59, Series::kDay, 60, kJune15 - 59 * kDay},
+    {"sixty_days_back_by_week", 60, Series::kWeek, 9, kJune15 - 5 * kDay - 56 * kDay},
+    {"a_year_back_by_week", 364, Series::kWeek, 53, kJune15 - 5 * kDay - 52 * 7 * kDay},
+    {"longer_by_month", 400, Series::kMonth, 14, 1682866800000},  // 2023-05-01 00:00 in Tokyo
+};
+
+class AllTimeStep : public ::testing::TestWithParam<StepCase> {
+ protected:
+  TimeZone m_zone{"Asia/Tokyo"};
+};
+
+TEST_P(AllTimeStep, FollowsTheSpanOfTheHistory) {
+  const StepCase& c = GetParam();
+  AnswerLog log;
+  log.Append(A(kJune15 - c.oldest * kDay + kHour, 1, TrueFalse, 0, true, 1000));
+  log.Append(A(kNow, 2, TrueFalse, 0, false, 1000));
+  const Series series = Statistics::SeriesOf(log, Period::kAll, kNow);
+  EXPECT_EQ(series.step, c.step);
+  ASSERT_EQ(series.buckets.size(), c.buckets);
+  EXPECT_EQ(series.buckets.front().start, c.firstStart);
+  EXPECT_EQ(series.buckets.front().answered, 1);
+  EXPECT_EQ(series.buckets.back().answered, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistics, AllTimeStep, ::testing::ValuesIn(kSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One answer near a local day's edge, in a zone: whether today counts it, and
+// the start of the charted day that holds it (UTC ms).
+struct BoundaryCase {
+  const char* name;
+  const char* zone;
+  int64_t now;
+  int64_t answeredAt;
+  bool today;
+  int64_t dayStart;
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+
+// UTC instants: 2024-03-30T23:00Z is midnight of March 31 in Berlin (CET,
+// UTC+1), the day summer time starts, which lasts 23 hours: April 1 starts at
+// 2024-03-31T22:00Z. October 27 gains an hour: it runs from 2024-10-26T22:00Z
+// to 2024-10-27T23:00Z. Sao Paulo skipped midnight on 2018-11-04: the day
+// started at 01:00 (-02), 2018-11-04T03:00Z.
+const BoundaryCase kBoundaries[] = {
+    {"tokyo_last_ms_of_yesterday", "Asia/Tokyo", kNow, kJune15 - 1, false, kJune15 - kDay},
+    {"tokyo_midnight", "Asia/Tokyo", kNow, kJune15, true, kJune15},
+    {"utc_midnight", "UTC", 1718452800000, 1718409600000, true, 1718409600000},
+    {"berlin_before_spring_midnight", "Europe/Berlin", 1711886400000, 1711839599999, false, 1711753200000},
+    {"berlin_spring_midnight", "Europe/Berlin", 1711886400000, 1711839600000, true, 1711839600000},
+    {"berlin_short_day_last_ms", "Europe/Berlin", 1711965600000, 1711922399999, false, 1711839600000},
+    {"berlin_after_short_day", "Europe/Berlin", 1711965600000, 1711922400000, true, 1711922400000},
+    {"berlin_long_day_25th_hour", "Europe/Berlin", 1730069100000, 1730068200000, true, 1729980000000},
+    {"berlin_after_long_day", "Europe/Berlin", 1730106000000, 1730070000000, true, 1730070000000},
+    {"sao_paulo_skipped_midnight", "America/Sao_Paulo", 1541340000000, 1541300400000, true, 1541300400000},
+    {"sao_paulo_before_it", "America/Sao_Paulo", 1541340000000, 1541300399999, false, 1541214000000},
+};
+
+class LocalDays : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(LocalDays, TodayAndTheChartedDayStartAtLocalMidnight) {
+  const BoundaryCase& c = GetParam();
+  const TimeZone zone(c.zone);
+  AnswerLog log;
+  log.Append(A(c.answeredAt, 1, TrueFalse, 0, true, 1000));
+  EXPECT_EQ(Statistics::Compute(log, Period::kToday, c.now).total.answered, c.today ? 1 : 0);
+  const Series series = Statistics::SeriesOf(log, Period::kMonth, c.now);
+  int64_t holding = -1;
+  for (const Series::Bucket& bucket : series.buckets)
+    if (bucket.answered) holding = bucket.start;
+  EXPECT_EQ(holding, c.dayStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistics, LocalDays, ::testing::ValuesIn(kBoundaries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,250 @@
+// The statistics window on a history: the figures, tables and charts of each
+// period as shown, a history of one answer, the window on a missing, empty or
+// unreadable history, and the main window's menu item that opens it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "platform/base/ProgramPath.h"
+#include "platform/ui/CChartCtrl.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CListCtrl.h"
+#include "res/ResourceIds.h"
+#include "statistics/StatisticsWindow.h"
+#include "store/QuestionType.h"
+#include "tests/support/HistoryFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TimeZone.h"
+#include "tests/support/WindowTest.h"
+
+namespace {
+
+constexpr int64_t kHour = 3600 * 1000;
+constexpr int64_t kDay = 24 * kHour;
+constexpr int64_t kJune15 = 1718377200000;  // 2024-06-15 00:00 in Tokyo
+constexpr int64_t kNow = kJune15 + 12 * kHour;
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const int kFigures[] = {IDC_STAT_SUMMARY, IDC_STAT_KINDS,   IDC_STAT_GENRES,
+                        IDC_STAT_DAILY,   IDC_STAT_WEAKEST, IDC_STAT_TIMES};
+
+std::optional<std::string> TextOf(int64_t identity) {
+  static const std::map<int64_t, std::string> texts = {{101, "地球は丸い"}, {102, "問 二行目"}};
+  const auto found = texts.find(identity);
+  return found == texts.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+Answer A(int64_t at, int64_t question, int kind, int genre, bool correct, uint32_t ms) {
+  return {at, question, static_cast<uint8_t>(kind), static_cast<uint8_t>(genre), correct, ms};
+}
+
+const std::vector<Answer> kHistory = {
+    A(kJune15 - 40 * kDay, 999, Ordering, 0, true, 65000),    // no longer in the store
+    A(kJune15 - 10 * kDay, 102, FourChoice, 9, false, 2000),  // a genre the store has no name for
+    A(kJune15 + 9 * kHour, 101, TrueFalse, 3, true, 1500),
+    A(kJune15 + 9 * kHour + 60000, 102, FourChoice, 3, false, 4000),
+};
+
+class StatisticsWindowTest : public WindowTest {
+ protected:
+  std::string HistoryPath() const { return m_folder.ProgramPathOf("kvz\\history.sqlite3"); }
+  std::string NativePath() const { return ProgramPath::ToNative(HistoryPath()); }
+
+  void Record(const std::vector<Answer>& answers) {
+    std::filesystem::create_directories(m_folder.Native() + "/kvz");
+    HistoryFile(NativePath()).Add(answers);
+  }
+
+  void Open(int64_t now = kNow) {
+    m_window = std::make_unique<StatisticsWindow>(HistoryPath(), m_store, TextOf, now);
+    ASSERT_TRUE(driver.Open(*m_window));
+    CDataExchange dx(m_window.get());
+    DDX_Control(&dx, IDC_STAT_KINDS, m_kinds);
+    DDX_Control(&dx, IDC_STAT_GENRES, m_genres);
+    DDX_Control(&dx, IDC_STAT_WEAKEST, m_weakest);
+    DDX_Control(&dx, IDC_STAT_DAILY, m_daily);
+    DDX_Control(&dx, IDC_STAT_TIMES, m_times);
+  }
+
+  static Rows RowsOf(const CListCtrl& list) {
+    Rows rows;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+      rows.emplace_back();
+      for (int column = 0; column < list.GetColumnCount(); ++column)
+        rows.back().push_back(list.GetItemText(row, column));
+    }
+    return rows;
+  }
+
+  std::string Summary() { return driver.Text(*m_window, IDC_STAT_SUMMARY); }
+
+  TimeZone m_zone{"Asia/Tokyo"};
+  TempFolder m_folder;
+  QuestionStore m_store;
+  std::unique_ptr<StatisticsWindow> m_window;
+  CListCtrl m_kinds, m_genres, m_weakest;
+  CChartCtrl m_daily, m_times;
+};
+
+TEST_F(StatisticsWindowTest, AllTimeComesFirstWithItsFiguresTablesAndCharts) {
+  Record(kHistory);
+  Open();
+  EXPECT_EQ(driver.Caption(*m_window), "統計");
+  EXPECT_FALSE(driver.Look(*m_window, IDC_STAT_EMPTY).visible);
+  for (int id : kFigures) EXPECT_TRUE(driver.Look(*m_window, id).visible) << id;
+  EXPECT_EQ(Summary(), "回答 4 問　正解率 50.0%　解答時間の中央値 3.0 秒");
+  EXPECT_EQ(RowsOf(m_kinds), (Rows{{"○×", "1", "100.0%", "1.5 秒"},
+                                   {"四択", "2", "0.0%", "3.0 秒"},
+                                   {"連想", "0", "-", "-"},
+                                   {"四文字言葉", "0", "-", "-"},
+                                   {"順番当て", "1", "100.0%", "65.0 秒"}}));
+  EXPECT_EQ(RowsOf(m_genres), (Rows{{"アニメ＆ゲーム", "1", "100.0%", "65.0 秒"},
+                                    {"雑学", "2", "50.0%", "2.8 秒"},
+                                    {"ジャンル 9", "1", "0.0%", "2.0 秒"}}));
+  EXPECT_EQ(RowsOf(m_weakest), (Rows{{"問 二行目", "四択", "2", "2", "3.0 秒"},
+                                     {"（問題集にない問題）", "順番当て", "0", "1", "65.0 秒"},
+                                     {"地球は丸い", "○×", "0", "1", "1.5 秒"}}));
+  // 41 days, from the first answer's on.
+  const std::vector<std::string> days = m_daily.GetCategories();
+  ASSERT_EQ(days.size(), 41u);
+  EXPECT_EQ(days.front(), "5/6");
+  EXPECT_EQ(days.back(), "6/15");
+  ASSERT_EQ(m_daily.GetSeriesCount(), 2);
+  const std::vector<double> answered = m_daily.GetSeriesValues(0);
+  const std::vector<double> shares = m_daily.GetSeriesValues(1);
+  EXPECT_EQ(answered.front(), 1);
+  EXPECT_EQ(answered[30], 1);
+  EXPECT_EQ(answered.back(), 2);
+  EXPECT_EQ(shares.front(), 100);
+  EXPECT_EQ(shares[30], 0);
+  EXPECT_EQ(shares.back(), 50);
+  EXPECT_TRUE(std::isnan(shares[1]));  // a day without answers has no share
+  EXPECT_EQ(m_times.GetCategories(), (std::vector<std::string>{"0-1", "1-2", "2-3", "3-5", "5-7", "7-10",
+                                                               "10-15", "15-20", "20-30", "30-60", "60-"}));
+  EXPECT_EQ(m_times.GetSeriesValues(0), (std::vector<double>{0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(StatisticsWindowTest, EachTabShowsItsPeriod) {
+  Record(kHistory);
+  Open();
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, 0));
+  EXPECT_EQ(Summary(), "回答 2 問　正解率 50.0%　解答時間の中央値 2.8 秒");
+  EXPECT_EQ(RowsOf(m_genres), (Rows{{"雑学", "2", "50.0%", "2.8 秒"}}));
+  EXPECT_EQ(m_daily.GetCategories().size(), 30u);
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, 2));
+  EXPECT_EQ(Summary(), "回答 3 問　正解率 33.3%　解答時間の中央値 2.0 秒");
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, 3));
+  EXPECT_EQ(Summary(), "回答 4 問　正解率 50.0%　解答時間の中央値 3.0 秒");
+  EXPECT_EQ(m_daily.GetCategories().size(), 41u);
+}
+
+TEST_F(StatisticsWindowTest, APeriodWithoutAnswersSaysSoAndKeepsItsTablesReadable) {
+  Record(kHistory);
+  Open(kNow + 2 * kDay);
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, 0));
+  EXPECT_EQ(Summary(), "この期間の回答はありません");
+  EXPECT_EQ(RowsOf(m_kinds).size(), 5u);
+  EXPECT_EQ(RowsOf(m_kinds)[0], (std::vector<std::string>{"○×", "0", "-", "-"}));
+  EXPECT_TRUE(RowsOf(m_genres).empty());
+  EXPECT_TRUE(RowsOf(m_weakest).empty());
+  EXPECT_EQ(m_times.GetSeriesValues(0), std::vector<double>(11, 0));
+  EXPECT_EQ(m_daily.GetSeriesValues(0).back(), 0);
+}
+
+TEST_F(StatisticsWindowTest, OneAnswer) {
+  Record({A(kNow - kHour, 101, TrueFalse, 3, true, 4321)});
+  Open();
+  EXPECT_EQ(Summary(), "回答 1 問　正解率 100.0%　解答時間の中央値 4.3 秒");
+  const std::vector<std::string> days = m_daily.GetCategories();
+  ASSERT_EQ(days.size(), 30u);
+  EXPECT_EQ(days.front(), "5/17");
+  EXPECT_EQ(days.back(), "6/15");
+  std::vector<double> answered(30, 0);
+  answered.back() = 1;
+  EXPECT_EQ(m_daily.GetSeriesValues(0), answered);
+  const std::vector<double> shares = m_daily.GetSeriesValues(1);
+  EXPECT_EQ(shares.back(), 100);
+  EXPECT_TRUE(std::isnan(shares.front()));
+  EXPECT_EQ(RowsOf(m_weakest), (Rows{{"地球は丸い", "○×", "0", "1", "4.3 秒"}}));
+}
+
+// What lies at the history's place, and what the window says instead of figures.
+struct NoFiguresCase {
+  const char* name;
+  void (*make)(StatisticsWindowTest& test);
+  std::string (*says)(const std::string& historyPath);
+};
+
+void PrintTo(const NoFiguresCase& c, std::ostream* os) { *os << c.name; }
+
+class NoFigures : public StatisticsWindowTest, public ::testing::WithParamInterface<NoFiguresCase> {
+ public:  // for the table's cases
+  using StatisticsWindowTest::m_folder;
+  using StatisticsWindowTest::NativePath;
+  using StatisticsWindowTest::Record;
+};
+
+std::string NoHistory(const std::string&) { return "まだ記録がありません"; }
+
+const NoFiguresCase kNoFigures[] = {
+    {"missing_file", [](StatisticsWindowTest&) {}, NoHistory},
+    {"no_answers", [](StatisticsWindowTest& t) { static_cast<NoFigures&>(t).Record({}); }, NoHistory},
+    {"not_a_database",
+     [](StatisticsWindowTest& t) {
+       static_cast<NoFigures&>(t).m_folder.Write("kvz/history.sqlite3", "text");
+     },
+     [](const std::string& path) {
+       return "読み込みに失敗しました\n" + ProgramPath::ForDisplay(path) +
+              ": SQLite のデータベースではありません";
+     }},
+    {"a_folder",
+     [](StatisticsWindowTest& t) {
+       std::filesystem::create_directories(static_cast<NoFigures&>(t).NativePath());
+     },
+     [](const std::string& path) {
+       return "読み込みに失敗しました\n" + ProgramPath::ForDisplay(path) + ": フォルダです";
+     }},
+};
+
+TEST_P(NoFigures, TheWindowSaysWhyInsteadOfFigures) {
+  GetParam().make(*this);
+  Open();
+  const std::string expected = GetParam().says(HistoryPath());
+  for (int tab : {3, 0, 2}) {
+    ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, tab));
+    EXPECT_TRUE(driver.Look(*m_window, IDC_STAT_EMPTY).visible);
+    EXPECT_EQ(driver.Text(*m_window, IDC_STAT_EMPTY), expected);
+    for (int id : kFigures) EXPECT_FALSE(driver.Look(*m_window, id).visible) << id;
+  }
+  ASSERT_TRUE(driver.PressEscape(*m_window));
+  EXPECT_TRUE(driver.Ended(*m_window));
+}
+
+INSTANTIATE_TEST_SUITE_P(StatisticsWindow, NoFigures, ::testing::ValuesIn(kNoFigures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatisticsWindowTest, TheMainWindowsMenuOpensIt) {
+  m_folder.Enter();
+  m_folder.Write("kvz/pc.kvz", "雑学,○×,地球は丸い,○,1\r\n");
+  MainWindow main(SettingsFile(m_folder.ProgramPathOf("TAVREL.ini")));
+  ASSERT_TRUE(driver.Open(main));
+  driver.SetMainWindow(&main);
+  bool opened = false;
+  driver.ScriptModal([&](CDialog& window) {
+    opened = window.TemplateId() == IDD_STATISTICS;
+    EXPECT_EQ(driver.Text(window, IDC_STAT_EMPTY), "まだ記録がありません");
+    EXPECT_TRUE(driver.Click(window, IDCANCEL));
+  });
+  ASSERT_TRUE(driver.MenuCommand(main, ID_STATISTICS));
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(m_folder.Exists("kvz/history.sqlite3"));
+}
+
+}  // namespace
