@@ -122,20 +122,20 @@ DialogTemplate Settings() {
 DialogTemplate Review() {
   return {IDD_REVIEW,
           "復習",
-          160,
+          190,
           92,
           "MS Shell Dlg",
           8,
           0,
           kPopup | kCaption | kSysMenu | kModalFrame,
           {
-              {kNoId, K::Static, "この期間に間違えた問題を、もう一度出題します", 6, 6, 148, 12, kSideLabel},
+              {kNoId, K::Static, "この期間に間違えた問題を、もう一度出題します", 6, 6, 178, 12, kSideLabel},
               {IDC_PERIOD0, K::RadioButton, "今日", 12, 20, 100, 12, kTabStop | kGroup},
               {IDC_PERIOD0 + 1, K::RadioButton, "過去7日間", 12, 32, 100, 12, 0},
               {IDC_PERIOD0 + 2, K::RadioButton, "過去30日間", 12, 44, 100, 12, 0},
               {IDC_PERIOD0 + 3, K::RadioButton, "すべて", 12, 56, 100, 12, 0},
-              {IDOK, K::DefPushButton, "OK", 52, 74, 48, 12, kTabStop},
-              {IDCANCEL, K::PushButton, "キャンセル", 106, 74, 48, 12, kTabStop},
+              {IDOK, K::DefPushButton, "OK", 82, 74, 48, 12, kTabStop},
+              {IDCANCEL, K::PushButton, "キャンセル", 136, 74, 48, 12, kTabStop},
           }};
 }
 
