@@ -202,12 +202,16 @@ const NextCase kNextCases[] = {
 class NextQuestionTest : public MainWindowKeysTest, public ::testing::WithParamInterface<NextCase> {
  protected:
   void Reach(Moment moment) {
-    Start(kChoice + kOrdering);
+    // A right answer clears the drawn question's flag, the last one, only where nothing is to be left.
+    const std::string clears = moment == Moment::NothingLeft ? "1" : "0";
+    Start(kChoice + kOrdering, "CharSpeed=100\r\nNextDelay=3000\r\nSound=1\r\nCorrect=" + clears + "\r\n");
     const int kind = moment == Moment::OrderingHalfTyped ? Ordering : FourChoice;
     if (moment != Moment::Start) Draw(kind);
     driver.Advance(300);
     if (moment == Moment::OrderingHalfTyped) driver.Press(*window, "1");
-    if (moment == Moment::FocusOnAChoice) ASSERT_TRUE(driver.Focus(*window, IDC_ANSWER0 + 2));
+    if (moment == Moment::FocusOnAChoice) {
+      ASSERT_TRUE(driver.Focus(*window, IDC_ANSWER0 + 2));
+    }
     if (moment == Moment::JudgedWrong || moment == Moment::JudgedRight || moment == Moment::NothingLeft)
       Answer(kind, moment != Moment::JudgedWrong);
     if (moment == Moment::NothingLeft) {  // the right answer cleared the last flag
