@@ -37,7 +37,10 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
   for (int k = 0; k < Quiz::kSmallButtons; ++k) MapCommand(IDC_SMALL0 + k, [this, k] { OnAnswerButton(k); });
   for (const char key : std::string_view(AnswerKeys::kKeys)) MapKey(key, [this, key] { OnAnswerKey(key); });
-  MapKey(VK_SPACE, [this] { m_nextButton.Click(); });
+  // Space never skips a question nobody answered; a click and Enter still do.
+  MapKey(VK_SPACE, [this] {
+    if (!m_quiz.AwaitsAnswer()) m_nextButton.Click();
+  });
   MapCommand(ID_FILE_EXIT, &MainWindow::OnExit);
   MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
   MapCommand(ID_SETTINGS, &MainWindow::OnSettings);

@@ -80,6 +80,8 @@ class Quiz {
 
   const Question& Current() const { return m_question; }
   bool HasQuestion() const { return m_question.type != kNoQuestion; }
+  // A question is on show and no press has judged it yet.
+  bool AwaitsAnswer() const { return HasQuestion() && !m_judged; }
   const std::string& Input() const { return m_answerInput; }
   // The wide button showing the answer: the first of the first three whose text
   // equals it, else the fourth.

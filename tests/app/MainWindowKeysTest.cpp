@@ -164,24 +164,95 @@ TEST_F(MainWindowKeysTest, AHeldKeyPressesOnce) {
   EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
 }
 
-TEST_F(MainWindowKeysTest, SpaceIsNextQuestionWhereverTheFocusIs) {
-  Start(kChoice + kTrueFalse);
-  ASSERT_TRUE(driver.Press(*window, "Space"));  // at the start, as Enter
-  EXPECT_TRUE(Shown(IDC_ANSWER0));
-  Draw(FourChoice);
-  ASSERT_TRUE(driver.Focus(*window, IDC_ANSWER0 + 2));
-  driver.Advance(300);
-  ASSERT_NE(Text(IDC_QUESTION_LABEL), "");
-  ASSERT_TRUE(driver.Press(*window, "Space"));  // a new question, the focused choice not pressed
-  EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");
-  EXPECT_TRUE(sounds.Paths().empty());
-  Answer(FourChoice, false);
-  ASSERT_TRUE(driver.TimerRunning(*window, 2));
-  ASSERT_TRUE(driver.Press(*window, "Space"));  // no waiting for the advance
-  EXPECT_FALSE(driver.TimerRunning(*window, 2));
-  EXPECT_TRUE(driver.TimerRunning(*window, 0));
-  EXPECT_EQ(sounds.Paths().size(), 1u);
+// Where the window stands when 「次の問題へ」 is pressed.
+enum class Moment {
+  Start,
+  Reading,
+  OrderingHalfTyped,
+  FocusOnAChoice,
+  JudgedWrong,
+  JudgedRight,
+  NothingLeft
+};
+
+struct NextCase {
+  const char* name;
+  Moment moment;
+  const char* press;  // a key, "Enter" or "click"
+  bool draws;
+};
+
+void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
+
+// Space is only a way to the next question once the one on show is judged:
+// it never skips a question nobody answered. A click and Enter (the focus on
+// 「次の問題へ」) skip as they always have.
+const NextCase kNextCases[] = {
+    {"space_at_the_start", Moment::Start, "Space", true},
+    {"space_while_the_question_is_read", Moment::Reading, "Space", false},
+    {"space_with_half_an_order_typed", Moment::OrderingHalfTyped, "Space", false},
+    {"space_presses_no_focused_choice", Moment::FocusOnAChoice, "Space", false},
+    {"space_after_a_wrong_answer", Moment::JudgedWrong, "Space", true},
+    {"space_after_a_right_answer", Moment::JudgedRight, "Space", true},
+    {"space_with_nothing_left", Moment::NothingLeft, "Space", false},
+    {"click_while_the_question_is_read", Moment::Reading, "click", true},
+    {"enter_while_the_question_is_read", Moment::Reading, "Enter", true},
+};
+
+class NextQuestionTest : public MainWindowKeysTest, public ::testing::WithParamInterface<NextCase> {
+ protected:
+  void Reach(Moment moment) {
+    // A right answer clears the drawn question's flag, the last one, only where nothing is to be left.
+    const std::string clears = moment == Moment::NothingLeft ? "1" : "0";
+    Start(kChoice + kOrdering, "CharSpeed=100\r\nNextDelay=3000\r\nSound=1\r\nCorrect=" + clears + "\r\n");
+    const int kind = moment == Moment::OrderingHalfTyped ? Ordering : FourChoice;
+    if (moment != Moment::Start) Draw(kind);
+    driver.Advance(300);
+    if (moment == Moment::OrderingHalfTyped) driver.Press(*window, "1");
+    if (moment == Moment::FocusOnAChoice) {
+      ASSERT_TRUE(driver.Focus(*window, IDC_ANSWER0 + 2));
+    }
+    if (moment == Moment::JudgedWrong || moment == Moment::JudgedRight || moment == Moment::NothingLeft)
+      Answer(kind, moment != Moment::JudgedWrong);
+    if (moment == Moment::NothingLeft) {  // the right answer cleared the last flag
+      driver.Advance(3000);
+      ASSERT_EQ(Text(IDC_QUESTION_LABEL), "出題できる問題がありません");
+    }
+  }
+  void Give(const char* press) {
+    const std::string how = press;
+    if (how == "click")
+      ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
+    else if (how == "Enter")
+      ASSERT_TRUE(driver.PressEnter(*window));
+    else
+      ASSERT_TRUE(driver.Press(*window, press));
+  }
+};
+
+TEST_P(NextQuestionTest, DrawsOnlyWhenNoQuestionWaitsForItsAnswer) {
+  const NextCase& c = GetParam();
+  Reach(c.moment);
+  const std::string text = Text(IDC_QUESTION_LABEL);
+  const std::string input = Text(IDC_INPUT_LABEL);
+  const size_t soundsBefore = sounds.Paths().size();
+  const bool advancing = driver.TimerRunning(*window, 2);
+  Give(c.press);
+  EXPECT_EQ(sounds.Paths().size(), soundsBefore);  // no answer given by the press
+  if (c.draws) {
+    EXPECT_TRUE(Shown(IDC_ANSWER0));
+    EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");  // read from its start
+    EXPECT_TRUE(driver.TimerRunning(*window, 0));
+    EXPECT_FALSE(driver.TimerRunning(*window, 2));  // no waiting for the advance
+  } else {
+    EXPECT_EQ(Text(IDC_QUESTION_LABEL), text);
+    EXPECT_EQ(Text(IDC_INPUT_LABEL), input);
+    EXPECT_EQ(driver.TimerRunning(*window, 2), advancing);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, NextQuestionTest, ::testing::ValuesIn(kNextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Keys leave the focus where it is: Enter still presses the focused button
 // (「次の問題へ」 from the start), and Esc still ends the window unsaved.
