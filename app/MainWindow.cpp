@@ -100,8 +100,11 @@ void MainWindow::LoadSettings() { m_settingsFile.Load(m_settings); }
 
 int MainWindow::SaveSettings() { return m_settingsFile.Save(m_settings); }
 
+// A key held from the last question presses again at its next press, even
+// when its release went to another window.
 void MainWindow::OnNextQuestion() {
   KillTimer(kNextTimer);
+  ForgetHeldKeys();
   m_quiz.RestoreOrderingAnswer();
   HideAnswerButtons();
   if (!m_store.HasAskable()) {
@@ -154,8 +157,10 @@ void MainWindow::EndQuestion() {
   m_quiz.Forget();
 }
 
-// The questions still marked for asking; kept in step wherever flags change:
-// the start, each judgement, the editor.
+// The questions still marked for asking, shown again wherever flags or counts
+// change: the start, each judgement, the review and the editor's end. A
+// judgement and the review show it before their message boxes, so that no box
+// stands over an old count.
 void MainWindow::ShowRemaining() {
   int remaining = 0;
   for (int type = 0; type < kQuestionTypeCount; ++type) remaining += m_store.AskableCount(type);
@@ -216,8 +221,8 @@ void MainWindow::OnAnswerButton(int index) {
     AnswerCorrect();
   else
     AnswerWrong();
-  if (press.firstJudgement) RecordJudgement(press.correct, elapsed);
   ShowRemaining();
+  if (press.firstJudgement) RecordJudgement(press.correct, elapsed);
 }
 
 // A key acts as a click on the button it names, which a hidden or disabled
@@ -303,7 +308,9 @@ void MainWindow::OnReview() {
   ReviewDialog dialog;
   if (dialog.DoModal() != IDOK) return;
   EndQuestion();
-  MessageBox(m_recorder.Review(m_store, dialog.Period()).c_str());
+  const std::string marked = m_recorder.Review(m_store, dialog.Period());
+  ShowRemaining();
+  MessageBox(marked.c_str());
 }
 
 // Stops nothing, as the settings dialog: a question on show goes on behind it.

@@ -164,6 +164,35 @@ TEST_F(MainWindowKeysTest, AHeldKeyPressesOnce) {
   EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
 }
 
+// Under X11 a held key may repeat without the toolkit's flag: as presses with
+// no release between them, or as a release and a press at one time.
+TEST_F(MainWindowKeysTest, AHeldKeyPressesOnceHoweverTheKeyboardRepeatsIt) {
+  using Form = TestDriver::KeyRepeat;
+  Start(kWord);
+  for (const Form form : {Form::Unflagged, Form::ReleaseAndPress}) {
+    Draw(FourCharWord);
+    ASSERT_TRUE(driver.KeyDown(*window, "3"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver.Repeat(*window, "3", form));
+    ASSERT_TRUE(driver.KeyUp(*window, "3"));
+    EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2)) << static_cast<int>(form);
+    EXPECT_TRUE(sounds.Paths().empty()) << static_cast<int>(form);
+  }
+}
+
+// A key whose release never came (it went to another window) presses in the
+// next question; pressed again, it types again.
+TEST_F(MainWindowKeysTest, ANewQuestionForgetsTheKeysHeld) {
+  Start(kWord);
+  Draw(FourCharWord);
+  ASSERT_TRUE(driver.KeyDown(*window, "3"));
+  Draw(FourCharWord);
+  ASSERT_TRUE(driver.KeyDown(*window, "3"));
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
+  ASSERT_TRUE(driver.KeyUp(*window, "3"));
+  ASSERT_TRUE(driver.Press(*window, "3"));
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2) + Text(kSmall0 + 2));
+}
+
 // Where the window stands when 「次の問題へ」 is pressed.
 enum class Moment {
   Start,
@@ -385,6 +414,24 @@ TEST_F(MainWindowKeysTest, RemainingCountFollowsTheEditor) {
     driver.PressEscape(editor);
   });
   ASSERT_TRUE(driver.MenuCommand(*window, ID_EDIT_QUESTIONS));
+  EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 1 問");
+}
+
+// 復習 sets the flags of missed questions: the count shows them at once.
+TEST_F(MainWindowKeysTest, RemainingCountFollowsTheReview) {
+  Start(kChoice + kTrueFalse);
+  Draw(FourChoice);
+  Answer(FourChoice, false);  // a miss in the history
+  Draw(FourChoice);
+  Answer(FourChoice, true);  // its flag cleared
+  ASSERT_EQ(Text(IDC_REMAINING_LABEL), "残り 0 問");
+  driver.ScriptModal([&](CDialog& review) {
+    EXPECT_TRUE(driver.Click(review, IDC_PERIOD0 + 3));  // all
+    EXPECT_TRUE(driver.Click(review, IDOK));
+  });
+  ASSERT_TRUE(driver.MenuCommand(*window, ID_REVIEW));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text, "この期間に間違えた 1 問に出題フラグを付けました");
   EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 1 問");
 }
 

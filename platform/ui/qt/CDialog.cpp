@@ -223,9 +223,9 @@ void CDialog::PressEnter() {
 
 void CDialog::PressEscape() { RouteCommand(IDCANCEL); }
 
-bool CDialog::PressMappedKey(UINT key, bool repeat) {
+bool CDialog::PressMappedKey(UINT key, uint64_t time, bool flaggedRepeat) {
   if (!m_window || !m_map.HasKey(key)) return false;
-  if (!repeat) m_map.Key(key);
+  if (m_heldKeys.Press(key, time, flaggedRepeat)) m_map.Key(key);
   return true;
 }
 

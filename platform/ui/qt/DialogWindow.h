@@ -2,8 +2,9 @@
 // The toolkit window of a CDialog: menu bar, client area of the template's
 // pixel size, and the keyboard and mouse handling a dialog has. Enter, Esc, the
 // close box, the system menu's keys (Alt+Space, Shift+F10, Menu), the keys of
-// the dialog's map and a right click on free area go to the CDialog; a
-// disabled window ignores its close box.
+// the dialog's map and a right click on free area go to the CDialog, and so
+// do every key's release and the window's loss of the focus, which end keys
+// held; a disabled window ignores its close box.
 #include <QMenuBar>
 #include <QWidget>
 
@@ -24,7 +25,9 @@ class DialogWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -32,6 +35,7 @@ class DialogWindow : public QWidget {
   bool HandleKey(QWidget* target, QKeyEvent* key);
   static bool IsSystemMenuKey(const QKeyEvent& key);
   bool HandleMappedKey(const QWidget* target, const QKeyEvent& key);
+  void HandleRelease(const QKeyEvent& key);
   // `at` in the coordinates of `widget`, the client area or one of its controls.
   bool IsFreeArea(QWidget* widget, const QPoint& at) const;
 
