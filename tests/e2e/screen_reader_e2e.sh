@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # End to end, TAVREL as a screen reader reads it through AT-SPI: each window,
 # a message box and the pop-up menus list their controls with the role, name
-# and states that the table below gives, and the window manager is told that
-# no window can be resized (its least size is its greatest).
+# and states of its table below; and the window manager is told that no window
+# can be resized (its least size is its greatest) and that only the main
+# window has a minimise box (none has a maximise box).
 #
 #   screen_reader_e2e.sh <tavrel executable> <send_close_request executable>
 set -euo pipefail
 if [[ -z ${TAVREL_E2E_BUS:-} ]]; then  # a session bus of its own, where the accessibility bus starts
-  TAVREL_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@" 2>/dev/null
+  TAVREL_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
 begin "$@"
@@ -46,7 +47,8 @@ click_object() {
   xdotool mousemove "$x" "$y" click "${4:-1}"
 }
 
-# Opens the item $1 of the main window's menu 設定 and waits for window $2.
+# Opens the item $1 (the $3-th so named, default 1) of the main window's menu
+# 設定 and waits for window $2.
 open_from_settings_menu() {
   for _ in $(seq 10); do
     click_object "menu item" 設定
