@@ -75,11 +75,13 @@ void CDialog::BuildControls() {
   int group = 0;
   for (const ControlTemplate& control : m_template->controls) {
     if (control.style & kGroup) ++group;
-    QWidget* widget = ControlFactory::Create(control, group, m_window->Client());
+    QWidget* widget =
+        ControlFactory::Create(control, group, static_cast<int>(m_controls.size()), m_window->Client());
     m_window->Watch(widget);
     ConnectControl(widget);
     m_controls.push_back(widget);
   }
+  ControlFactory::LinkLabels(m_controls);
   for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) (*it)->raise();  // first on top
 }
 

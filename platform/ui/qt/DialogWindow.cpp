@@ -10,6 +10,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/MessagePosition.h"
+#include "platform/ui/qt/Accessibility.h"
 #include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/qt/FramePacer.h"
 #include "platform/ui/qt/MultiLineEdit.h"
@@ -21,11 +22,15 @@ const char kClientProperty[] = "dialogClient";
 
 }  // namespace
 
+Qt::WindowFlags DialogWindow::Flags(bool owned) {
+  const Qt::WindowFlags frame =
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  return owned ? Qt::Dialog | frame : Qt::Window | frame | Qt::WindowMinimizeButtonHint;
+}
+
 DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner)
-    : QWidget(nullptr, (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_dialog(dialog),
-      m_client(new QWidget(this)) {
+    : QWidget(nullptr, Flags(owner != nullptr)), m_dialog(dialog), m_client(new QWidget(this)) {
+  Accessibility::Install();
   if (owner) {  // before the window first shows, so that it is owned from the start
     winId();
     windowHandle()->setTransientParent(owner->window()->windowHandle());

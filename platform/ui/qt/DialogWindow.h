@@ -16,6 +16,10 @@ class DialogWindow : public QWidget {
   // without (the main window) is a normal top-level window, which task bars
   // and window switchers list.
   DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner);
+  // Every window keeps its template's size, so none has a maximise box. A
+  // dialog is minimised with its owner and has no minimise box of its own;
+  // the main window, the program's one entry in task bars, keeps its own.
+  static Qt::WindowFlags Flags(bool owned);
   QWidget* Client() const { return m_client; }
   // The client area stands for its dialog in the dialog's wrapper.
   static bool IsClientArea(const QWidget* widget);
