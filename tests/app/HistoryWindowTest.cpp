@@ -413,7 +413,7 @@ TEST_F(ReviewWindowTest, CreatesNoFile) {
   ASSERT_TRUE(Review(3));
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
   EXPECT_EQ(driver.MessageBoxes()[0].text, "解答の履歴はまだありません。出題フラグはそのままです");
-  EXPECT_EQ(folder.Files(), std::vector<std::string>{"TAVREL.ini", "kvz/pc.kvz"});
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"TAVREL.ini", "kvz/pc.kvz"}));
   window.reset();
   StartAfter({{TrueFalse, kMinute, false}});
   ASSERT_TRUE(Review(3));
@@ -448,6 +448,7 @@ TEST_F(ReviewWindowTest, PlayReviewAndStatisticsGiveTheSameCause) {
        "新しい版の TAVREL が作った形式です（形式 7）。このままにしておきます"},
       {"a_folder", [](const std::string& path) { fs::create_directories(path + "/x"); }, "フォルダです"},
   };
+  fs::create_directories(folder.Native() + "/kvz");
   for (const auto& c : cases) {
     window.reset();
     ForgetHistory();
