@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "platform/ui/CDialog.h"
@@ -422,6 +424,29 @@ ControlLook TestDriver::Look(CDialog& dialog, int id) {
     look.mark = button->Mark();
   }
   return look;
+}
+
+// A text is cut when it is wider than its place less the margins that the
+// style keeps on either side: the toolkit draws it elided then.
+std::vector<std::string> TestDriver::CutTexts(CDialog& dialog, int id) {
+  std::vector<std::string> cut;
+  auto* tree = qobject_cast<QTreeWidget*>(DialogAccess::Control(dialog, id));
+  if (!tree) return cut;
+  QHeaderView* header = tree->header();
+  for (int column = 0; column < tree->columnCount(); ++column)
+    if (header->sectionSizeHint(column) > header->sectionSize(column))
+      cut.push_back(ToBytes(tree->headerItem()->text(column)));
+  const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+  const QFontMetrics metrics(tree->font());  // the rows' texts have no font of their own
+  for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    for (int column = 0; column < tree->columnCount(); ++column) {
+      const int width = tree->visualRect(tree->model()->index(row, column)).width();
+      if (metrics.horizontalAdvance(item->text(column)) + margins > width)
+        cut.push_back(ToBytes(item->text(column)));
+    }
+  }
+  return cut;
 }
 
 ControlPicture TestDriver::Picture(CDialog& dialog, int id) {

@@ -149,6 +149,9 @@ class TestDriver {
   // --- Looking at windows
   std::string Text(CDialog& dialog, int id);
   ControlLook Look(CDialog& dialog, int id);
+  // The captions and texts of list view `id` that are cut short as drawn
+  // ("83,…" for "83,456"), captions first; empty when each fits its column.
+  std::vector<std::string> CutTexts(CDialog& dialog, int id);
   // What control `id` shows now, children included; empty when there is no such control.
   ControlPicture Picture(CDialog& dialog, int id);
   // The dialog's client area in pixels, its caption, its menu bar's items
