@@ -217,7 +217,7 @@ check_hints "$box" 0
 xdotool windowfocus --sync "$box"
 expect_tree alert TAVREL <<'TABLE'
 alert "TAVREL"
-  label "この期間に間違えた問題はありません"
+  label "解答の履歴はまだありません。出題フラグはそのままです"
   panel "" [focused]
     push button "OK" [focused]
 TABLE
