@@ -3,8 +3,10 @@
 //      (generated here), graded and grouped (GradeHistory, local days of
 //      Asia/Tokyo through localtime_r) and scheduled (MakeSchedule); median
 //      of 7 runs. Goal: <= 300 ms.
-//   2. The fit on about 1,000,000 answers of a simulated player, on 2
-//      threads. Goal: <= 30 s.
+//   2. The fit on about 1,000,000 answers of a simulated player (160,000
+//      questions over 200 days), on 2 threads. Goal: <= 30 s.
+// Beside each time, the processor time it took in all threads: on a busy
+// machine the time alone says more of the machine than of the code.
 //   3. The simulated player at 10,000 questions over 200 days: the held-out
 //      log loss of the fitted parameters against the true ones (goal: within
 //      2 %) and against the defaults (goal: below).
@@ -18,6 +20,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ProcessCpu.h"
 #include "schedule/ParameterFit.h"
 #include "schedule/Schedule.h"
 #include "tests/support/LocalDay.h"
@@ -64,9 +67,10 @@ std::vector<MeasuredAnswer> TwoYearsOfAnswers() {
 
 void Scheduling() {
   const std::vector<MeasuredAnswer> answers = TwoYearsOfAnswers();
-  std::vector<double> graded, scheduled, whole;
+  std::vector<double> graded, scheduled, whole, processor;
   Schedule schedule;
   for (int run = 0; run < 7; ++run) {
+    const double cpu = ProcessCpuSeconds();
     const Clock::time_point start = Clock::now();
     const ReviewHistory history = GradeHistory(answers, LocalDayInZone);
     const double grading = MsSince(start);
@@ -74,22 +78,28 @@ void Scheduling() {
     whole.push_back(MsSince(start));
     graded.push_back(grading);
     scheduled.push_back(whole.back() - grading);
+    processor.push_back((ProcessCpuSeconds() - cpu) * 1000);
   }
-  std::printf("1. scheduling %zu questions from %zu answers: %.0f ms (goal <= 300 ms, %.2f of it)\n",
-              schedule.questions.size(), answers.size(), Median(whole), Median(whole) / 300);
+  std::printf(
+      "1. scheduling %zu questions from %zu answers: %.0f ms (goal <= 300 ms, %.2f of it), processor %.0f "
+      "ms\n",
+      schedule.questions.size(), answers.size(), Median(whole), Median(whole) / 300, Median(processor));
   std::printf(
       "   grading and grouping %.0f ms, replay and due counts %.0f ms; %d due now, %d more by tomorrow\n",
       Median(graded), Median(scheduled), schedule.dueNow, schedule.duePerDay[0] - schedule.dueNow);
 }
 
 void FitOnAMillion() {
-  const ReviewHistory history = SimulatePlayer(kPlayer, 100000, 200, 5);
+  const ReviewHistory history = SimulatePlayer(kPlayer, 160000, 200, 5);
   std::atomic<bool> cancel{false};
+  const double cpu = ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   const FitResult result = FitParameters(history, cancel, nullptr, 2);
   const double seconds = MsSince(start) / 1000;
-  std::printf("2. fit on %zu answers (%zu questions), 2 threads: %.1f s (goal <= 30 s, %.2f of it)\n",
-              history.reviews.size(), history.QuestionCount(), seconds, seconds / 30);
+  std::printf(
+      "2. fit on %zu answers (%zu questions), 2 threads: %.1f s (goal <= 30 s, %.2f of it), processor %.1f "
+      "s\n",
+      history.reviews.size(), history.QuestionCount(), seconds, seconds / 30, ProcessCpuSeconds() - cpu);
   std::printf("   held-out log loss: true %.5f, defaults %.5f, fitted %.5f\n",
               LogLoss(history, kPlayer, true), result.defaultLoss, result.fittedLoss);
 }

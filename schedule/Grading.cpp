@@ -11,40 +11,80 @@ bool CountsForSpeed(const MeasuredAnswer& a) { return a.correct && !a.interrupte
 // The 1-based rank of the 80th percentile among `count` times: ceil(0.8 count).
 size_t PercentileRank(size_t count) { return (4 * count + 4) / 5; }
 
-// Counts of answer times in a sliding window, with the k-th smallest in
-// O(log n): a Fenwick tree over the kind's distinct times.
-class TimeWindow {
+// One answer of a kind, as the sliding window needs it.
+struct KindAnswer {
+  double at;
+  uint32_t ms;
+  uint32_t index;  // in the answers
+  bool counts;     // enters the window
+};
+
+// The 80th percentile of a sliding window of answer times: a count for each
+// distinct time that may enter it, and the place of the percentile, which
+// moves a few places as times come and go.
+class PercentileWindow {
  public:
-  void Reserve(uint32_t ms) { m_values.push_back(ms); }
-  void Seal() {
-    std::sort(m_values.begin(), m_values.end());
-    m_values.erase(std::unique(m_values.begin(), m_values.end()), m_values.end());
-    m_tree.assign(m_values.size() + 1, 0);
+  explicit PercentileWindow(std::vector<uint32_t> times) : m_times(std::move(times)) {
+    std::sort(m_times.begin(), m_times.end());
+    m_times.erase(std::unique(m_times.begin(), m_times.end()), m_times.end());
+    m_counts.assign(m_times.size(), 0);
   }
-  void Add(uint32_t ms, int delta) {
-    const size_t at = std::lower_bound(m_values.begin(), m_values.end(), ms) - m_values.begin();
-    for (size_t i = at + 1; i < m_tree.size(); i += i & (~i + 1)) m_tree[i] += delta;
-    m_count += delta;
+  // The place of a time among them: a binary search without branches, as
+  // a million unpredictable ones cost more than the rest of the pass.
+  uint32_t PlaceOf(uint32_t ms) const {
+    const uint32_t* first = m_times.data();
+    for (size_t n = m_times.size(); n > 1; n -= n / 2) first = first[n / 2] < ms ? first + n / 2 : first;
+    return static_cast<uint32_t>(first - m_times.data()) + (*first < ms);
+  }
+  void Add(uint32_t place) {
+    ++m_counts[place];
+    if (++m_size == 1) m_at = place, m_atOrBelow = 0;
+    if (place <= m_at) ++m_atOrBelow;
+    Settle();
+  }
+  void Remove(uint32_t place) {
+    --m_counts[place];
+    --m_size;
+    if (place <= m_at) --m_atOrBelow;
+    if (m_size > 0) Settle();
   }
   uint32_t Threshold() const {
-    if (m_count < kMinSpeedSamples) return kNoSlowThreshold;
-    // Fenwick descent to the smallest value whose count reaches the rank.
-    size_t rank = PercentileRank(m_count), at = 0;
-    size_t step = 1;
-    while (step * 2 < m_tree.size()) step *= 2;
-    for (; step > 0; step /= 2)
-      if (at + step < m_tree.size() && static_cast<size_t>(m_tree[at + step]) < rank) {
-        at += step;
-        rank -= m_tree[at];
-      }
-    return m_values[at];
+    return m_size < static_cast<size_t>(kMinSpeedSamples) ? kNoSlowThreshold : m_times[m_at];
   }
 
  private:
-  std::vector<uint32_t> m_values;
-  std::vector<int> m_tree;
-  size_t m_count = 0;
+  // Moves the place to the smallest time with PercentileRank(size) times at or below it.
+  void Settle() {
+    const size_t rank = PercentileRank(m_size);
+    while (m_atOrBelow < rank) m_atOrBelow += m_counts[++m_at];
+    while (m_atOrBelow - m_counts[m_at] >= rank) m_atOrBelow -= m_counts[m_at--];
+  }
+
+  std::vector<uint32_t> m_times;
+  std::vector<uint32_t> m_counts;
+  size_t m_size = 0;
+  uint32_t m_at = 0;
+  size_t m_atOrBelow = 0;
 };
+
+// Sets the thresholds of one kind's answers, given in time order.
+void SetKindThresholds(const std::vector<KindAnswer>& kind, std::vector<uint32_t>& thresholds) {
+  std::vector<uint32_t> times;
+  for (const KindAnswer& a : kind)
+    if (a.counts) times.push_back(a.ms);
+  PercentileWindow window(std::move(times));
+  std::vector<uint32_t> places(kind.size());
+  for (size_t k = 0; k < kind.size(); ++k)
+    if (kind[k].counts) places[k] = window.PlaceOf(kind[k].ms);
+  size_t added = 0, removed = 0;
+  for (const KindAnswer& a : kind) {
+    for (; added < kind.size() && kind[added].at < a.at; ++added)
+      if (kind[added].counts) window.Add(places[added]);
+    for (; removed < added && kind[removed].at < a.at - kSpeedWindowDays; ++removed)
+      if (kind[removed].counts) window.Remove(places[removed]);
+    thresholds[a.index] = window.Threshold();
+  }
+}
 
 }  // namespace
 
@@ -70,19 +110,12 @@ uint32_t SlowThresholdAt(const std::vector<MeasuredAnswer>& answers, uint8_t kin
 }
 
 std::vector<uint32_t> SlowThresholds(const std::vector<MeasuredAnswer>& answers) {
-  std::vector<TimeWindow> windows(256);
-  for (const MeasuredAnswer& a : answers)
-    if (CountsForSpeed(a)) windows[a.kind].Reserve(a.answerMs);
-  for (TimeWindow& w : windows) w.Seal();
-  std::vector<uint32_t> thresholds;
-  thresholds.reserve(answers.size());
-  size_t added = 0, removed = 0;
-  for (const MeasuredAnswer& a : answers) {
-    for (; added < answers.size() && answers[added].at < a.at; ++added)
-      if (CountsForSpeed(answers[added])) windows[answers[added].kind].Add(answers[added].answerMs, 1);
-    for (; removed < added && answers[removed].at < a.at - kSpeedWindowDays; ++removed)
-      if (CountsForSpeed(answers[removed])) windows[answers[removed].kind].Add(answers[removed].answerMs, -1);
-    thresholds.push_back(windows[a.kind].Threshold());
+  std::vector<std::vector<KindAnswer>> kinds(256);
+  for (size_t i = 0; i < answers.size(); ++i) {
+    const MeasuredAnswer& a = answers[i];
+    kinds[a.kind].push_back({a.at, a.answerMs, static_cast<uint32_t>(i), CountsForSpeed(a)});
   }
+  std::vector<uint32_t> thresholds(answers.size());
+  for (const std::vector<KindAnswer>& kind : kinds) SetKindThresholds(kind, thresholds);
   return thresholds;
 }

@@ -1,5 +1,7 @@
 #include "schedule/LocalDays.h"
 
+#include <algorithm>
+
 std::vector<int64_t> LocalDaysOf(const std::vector<double>& times, const LocalDayOf& dayOf) {
   std::vector<int64_t> days(times.size());
   const size_t n = times.size();

@@ -50,22 +50,6 @@ size_t AddQuestionLoss(const Weights<T>& w, const ReviewHistory& history, size_t
   return history.End(q) - history.Begin(q) - 1;
 }
 
-// Batches of whole questions of about kBatchReviews predicted reviews each.
-std::vector<std::pair<size_t, size_t>> Batches(const ReviewHistory& history,
-                                               const std::vector<uint32_t>& order) {
-  std::vector<std::pair<size_t, size_t>> batches;
-  size_t begin = 0, reviews = 0;
-  for (size_t i = 0; i < order.size(); ++i) {
-    reviews += history.End(order[i]) - history.Begin(order[i]) - 1;
-    if (reviews >= kBatchReviews || i + 1 == order.size()) {
-      batches.emplace_back(begin, i + 1);
-      begin = i + 1;
-      reviews = 0;
-    }
-  }
-  return batches;
-}
-
 class Adam {
  public:
   explicit Adam(const Parameters& start) : m_w(start) {}
@@ -132,6 +116,36 @@ LossGradient MeanLoss(const ReviewHistory& history, const Parameters& parameters
   return result;
 }
 
+namespace {
+
+// Adam over shuffled batches of whole questions of about kBatchReviews
+// predicted reviews, for kEpochs passes or kMinSteps steps, whichever is more.
+// Gives false when cancelled.
+bool Train(const ReviewHistory& history, std::vector<uint32_t> training, size_t trainingReviews,
+           const std::atomic<bool>& cancel, const FitProgress& progress, int threads, Adam& adam) {
+  const size_t perBatch = std::max<size_t>(1, kBatchReviews * training.size() / trainingReviews);
+  const size_t batchesPerEpoch = (training.size() + perBatch - 1) / perBatch;
+  const size_t epochs = std::max<size_t>(kEpochs, (kMinSteps + batchesPerEpoch - 1) / batchesPerEpoch);
+  const double totalSteps = static_cast<double>(epochs * batchesPerEpoch);
+  std::mt19937_64 random(kShuffleSeed);
+  size_t step = 0;
+  for (size_t epoch = 0; epoch < epochs; ++epoch) {
+    std::shuffle(training.begin(), training.end(), random);
+    for (size_t begin = 0; begin < training.size(); begin += perBatch) {
+      if (cancel) return false;
+      const size_t count = std::min(perBatch, training.size() - begin);
+      const LossGradient batch = MeanLoss(history, adam.Current(), &training[begin], count, threads);
+      // Cosine annealing of the learning rate over the whole fit.
+      adam.Step(batch.gradient, kLearningRate * 0.5 * (1 + std::cos(M_PI * step / totalSteps)));
+      ++step;
+      if (progress) progress(step / totalSteps);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 FitResult FitParameters(const ReviewHistory& history, const std::atomic<bool>& cancel,
                         const FitProgress& progress, int threads) {
   assert(threads >= 1);
@@ -145,26 +159,10 @@ FitResult FitParameters(const ReviewHistory& history, const std::atomic<bool>& c
   if (history.reviews.size() < kMinFitAnswers || history.QuestionCount() < kMinFitQuestions ||
       result.heldOutReviews == 0 || result.trainingReviews == 0)
     return result;
-
-  std::mt19937_64 random(kShuffleSeed);
-  const size_t batchesPerEpoch = Batches(history, training).size();
-  const int epochs = std::max<int>(kEpochs, (kMinSteps + batchesPerEpoch - 1) / batchesPerEpoch);
-  const double totalSteps = static_cast<double>(epochs) * batchesPerEpoch;
   Adam adam(kDefaultParameters);
-  int step = 0;
-  for (int epoch = 0; epoch < epochs; ++epoch) {
-    std::shuffle(training.begin(), training.end(), random);
-    for (const auto& [begin, end] : Batches(history, training)) {
-      if (cancel) {
-        result.outcome = FitResult::Cancelled;
-        return result;
-      }
-      const LossGradient batch = MeanLoss(history, adam.Current(), &training[begin], end - begin, threads);
-      // Cosine annealing of the learning rate over the whole fit.
-      adam.Step(batch.gradient, kLearningRate * 0.5 * (1 + std::cos(M_PI * step / totalSteps)));
-      ++step;
-      if (progress) progress(step / totalSteps);
-    }
+  if (!Train(history, std::move(training), result.trainingReviews, cancel, progress, threads, adam)) {
+    result.outcome = FitResult::Cancelled;
+    return result;
   }
   result.outcome = FitResult::Fitted;
   result.parameters = adam.Current();

@@ -66,7 +66,7 @@ class ParameterFit {
   ParameterFit(const ParameterFit&) = delete;
   ParameterFit& operator=(const ParameterFit&) = delete;
 
-  // Starts fitting `history`; at most one fit at a time.
+  // Starts fitting `history`; a next fit only after the last one's Wait().
   void Start(ReviewHistory history, FitProgress progress);
   void Cancel() { m_cancel = true; }
   bool Finished() const { return m_finished; }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
-ReviewHistory GradeHistory(std::vector<MeasuredAnswer> answers, const LocalDayOf& dayOf) {
-  const auto byTime = [](const MeasuredAnswer& a, const MeasuredAnswer& b) { return a.at < b.at; };
-  if (!std::is_sorted(answers.begin(), answers.end(), byTime))
-    std::stable_sort(answers.begin(), answers.end(), byTime);
+namespace {
+
+ReviewHistory GradeInTimeOrder(const std::vector<MeasuredAnswer>& answers, const LocalDayOf& dayOf) {
   std::vector<double> times(answers.size());
   for (size_t i = 0; i < answers.size(); ++i) times[i] = answers[i].at;
   const std::vector<int64_t> days = LocalDaysOf(times, dayOf);
@@ -20,21 +20,40 @@ ReviewHistory GradeHistory(std::vector<MeasuredAnswer> answers, const LocalDayOf
   return GroupReviews(questions, reviews);
 }
 
+}  // namespace
+
+ReviewHistory GradeHistory(const std::vector<MeasuredAnswer>& answers, const LocalDayOf& dayOf) {
+  const auto byTime = [](const MeasuredAnswer& a, const MeasuredAnswer& b) { return a.at < b.at; };
+  if (std::is_sorted(answers.begin(), answers.end(), byTime)) return GradeInTimeOrder(answers, dayOf);
+  std::vector<MeasuredAnswer> sorted = answers;
+  std::stable_sort(sorted.begin(), sorted.end(), byTime);
+  return GradeInTimeOrder(sorted, dayOf);
+}
+
 ReviewHistory GroupReviews(const std::vector<uint64_t>& questions, const std::vector<Review>& reviews) {
-  // A stable sort of the answers' places by question keeps each question's in time order.
-  std::vector<uint32_t> order(questions.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](uint32_t a, uint32_t b) { return questions[a] < questions[b]; });
+  // Each answer's question numbered as met, then the numbers put in the order
+  // of the identities: a counting sort, stable, so each question's reviews
+  // keep their order.
+  std::unordered_map<uint64_t, uint32_t> numberOf;
+  std::vector<uint32_t> number(questions.size());
+  for (size_t i = 0; i < questions.size(); ++i)
+    number[i] = numberOf.try_emplace(questions[i], static_cast<uint32_t>(numberOf.size())).first->second;
   ReviewHistory history;
-  history.reviews.reserve(order.size());
-  for (uint32_t i : order) {
-    if (history.questions.empty() || history.questions.back() != questions[i]) {
-      history.questions.push_back(questions[i]);
-      history.starts.push_back(static_cast<uint32_t>(history.reviews.size()));
-    }
-    history.reviews.push_back(reviews[i]);
-  }
-  history.starts.push_back(static_cast<uint32_t>(history.reviews.size()));
+  history.questions.resize(numberOf.size());
+  for (const auto& [identity, n] : numberOf) history.questions[n] = identity;
+  std::vector<uint32_t> byIdentity(numberOf.size());
+  std::iota(byIdentity.begin(), byIdentity.end(), 0);
+  std::sort(byIdentity.begin(), byIdentity.end(),
+            [&](uint32_t a, uint32_t b) { return history.questions[a] < history.questions[b]; });
+  std::vector<uint32_t> groupOf(numberOf.size());
+  for (uint32_t g = 0; g < byIdentity.size(); ++g) groupOf[byIdentity[g]] = g;
+  std::sort(history.questions.begin(), history.questions.end());
+
+  history.starts.assign(history.questions.size() + 1, 0);
+  for (uint32_t n : number) ++history.starts[groupOf[n] + 1];
+  std::partial_sum(history.starts.begin(), history.starts.end(), history.starts.begin());
+  std::vector<uint32_t> next(history.starts.begin(), history.starts.end() - 1);
+  history.reviews.resize(reviews.size());
+  for (size_t i = 0; i < reviews.size(); ++i) history.reviews[next[groupOf[number[i]]]++] = reviews[i];
   return history;
 }

@@ -21,6 +21,6 @@ struct ReviewHistory {
 };
 
 // Grades `answers` (any order; equal times keep theirs) and groups them by question.
-ReviewHistory GradeHistory(std::vector<MeasuredAnswer> answers, const LocalDayOf& dayOf);
+ReviewHistory GradeHistory(const std::vector<MeasuredAnswer>& answers, const LocalDayOf& dayOf);
 // Groups graded reviews, given as (question, review) pairs, each question's in time order.
 ReviewHistory GroupReviews(const std::vector<uint64_t>& questions, const std::vector<Review>& reviews);

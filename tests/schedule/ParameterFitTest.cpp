@@ -24,6 +24,15 @@ const ReviewHistory& Simulated() {
   return history;
 }
 
+// The fit of Simulated() on the calling thread, once for every test that needs it.
+const FitResult& SimulatedFit() {
+  static const FitResult result = [] {
+    std::atomic<bool> cancel{false};
+    return FitParameters(Simulated(), cancel, nullptr);
+  }();
+  return result;
+}
+
 std::vector<uint32_t> HeldOutQuestions(const ReviewHistory& history) {
   std::vector<uint32_t> held;
   for (size_t q = 0; q < history.QuestionCount(); ++q)
@@ -73,8 +82,7 @@ TEST(ParameterFit, HoldsOutAFifthOfTheQuestionsByIdentity) {
 
 TEST(ParameterFit, FindsTheSimulatedPlayersParameters) {
   const ReviewHistory& history = Simulated();
-  std::atomic<bool> cancel{false};
-  const FitResult result = FitParameters(history, cancel, nullptr);
+  const FitResult& result = SimulatedFit();
   ASSERT_EQ(result.outcome, FitResult::Fitted);
   const double trueLoss = LogLoss(history, kPlayer, true);
   EXPECT_LE(result.fittedLoss, trueLoss * 1.02);
@@ -91,8 +99,7 @@ TEST(ParameterFit, OnItsThreadWithProgressAndTheSameResult) {
   fit.Start(history, [&](double share) { shares.push_back(share); });
   const FitResult result = fit.Wait();
   EXPECT_TRUE(fit.Finished());
-  std::atomic<bool> cancel{false};
-  EXPECT_EQ(result.parameters, FitParameters(history, cancel, nullptr).parameters);
+  EXPECT_EQ(result.parameters, SimulatedFit().parameters);
   ASSERT_FALSE(shares.empty());
   EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
   EXPECT_DOUBLE_EQ(shares.back(), 1.0);
