@@ -1,6 +1,6 @@
 #pragma once
 // Forward-mode dual numbers: a value with its exact partial derivatives by N
-// inputs, carried through arithmetic, exp, log and pow. The memory model is
+// inputs, carried through arithmetic, exp and log. The memory model is
 // written once over its scalar type; with Dual it yields the gradient of the
 // log loss by every parameter in the same pass as the loss. Comparisons are
 // left to the caller, on Value().
@@ -125,8 +125,4 @@ Dual<N> exp(const Dual<N>& x) {
 template <int N>
 Dual<N> log(const Dual<N>& x) {
   return Chain(x, std::log(x.value), 1 / x.value);
-}
-template <int N>
-Dual<N> pow(const Dual<N>& x, const Dual<N>& y) {
-  return exp(y * log(x));
 }

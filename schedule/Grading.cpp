@@ -1,6 +1,7 @@
 #include "schedule/Grading.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -19,13 +20,26 @@ struct KindAnswer {
   bool counts;     // enters the window
 };
 
+// Sorts times by their two 16-bit halves, low half first: two stable
+// counting passes, where a comparison sort would cost as much as the window.
+void SortTimes(std::vector<uint32_t>& times) {
+  std::vector<uint32_t> sorted(times.size());
+  for (int shift : {0, 16}) {
+    std::vector<size_t> starts(0x10001, 0);
+    for (uint32_t t : times) ++starts[((t >> shift) & 0xffff) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    for (uint32_t t : times) sorted[starts[(t >> shift) & 0xffff]++] = t;
+    times.swap(sorted);
+  }
+}
+
 // The 80th percentile of a sliding window of answer times: a count for each
 // distinct time that may enter it, and the place of the percentile, which
 // moves a few places as times come and go.
 class PercentileWindow {
  public:
   explicit PercentileWindow(std::vector<uint32_t> times) : m_times(std::move(times)) {
-    std::sort(m_times.begin(), m_times.end());
+    SortTimes(m_times);
     m_times.erase(std::unique(m_times.begin(), m_times.end()), m_times.end());
     m_counts.assign(m_times.size(), 0);
   }
@@ -111,6 +125,9 @@ uint32_t SlowThresholdAt(const std::vector<MeasuredAnswer>& answers, uint8_t kin
 
 std::vector<uint32_t> SlowThresholds(const std::vector<MeasuredAnswer>& answers) {
   std::vector<std::vector<KindAnswer>> kinds(256);
+  std::vector<size_t> sizes(256);
+  for (const MeasuredAnswer& a : answers) ++sizes[a.kind];
+  for (size_t kind = 0; kind < kinds.size(); ++kind) kinds[kind].reserve(sizes[kind]);
   for (size_t i = 0; i < answers.size(); ++i) {
     const MeasuredAnswer& a = answers[i];
     kinds[a.kind].push_back({a.at, a.answerMs, static_cast<uint32_t>(i), CountsForSpeed(a)});

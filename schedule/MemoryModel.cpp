@@ -3,8 +3,8 @@
 MemoryState MemoryModel::Answer(const MemoryState& state, const Review& review) const {
   const Review previous{state.lastReview, state.lastDay, state.lastGrade};
   double recall = 0;
-  const fsrs::Memory<double> m = fsrs::Step(m_w, {state.difficulty, state.stability},
-                                            state.IsNew() ? nullptr : &previous, review, recall);
+  const fsrs::Memory<double> m = m_formulas.Step({state.difficulty, state.stability},
+                                                 state.IsNew() ? nullptr : &previous, review, recall);
   MemoryState next = state;
   next.difficulty = m.difficulty;
   next.stability = m.stability;
@@ -24,10 +24,9 @@ MemoryState MemoryModel::Replay(const Review* begin, const Review* end) const {
 
 double MemoryModel::Retrievability(const MemoryState& state, double at) const {
   if (state.IsNew()) return 0;
-  return fsrs::Retrievability(m_w, at - state.lastReview, state.stability);
+  return m_formulas.Retrievability(at - state.lastReview, state.stability);
 }
 
 double MemoryModel::DueAt(const MemoryState& state, double targetRetention) const {
-  const double factor = std::pow(0.9, -1 / m_w[20]) - 1;
-  return state.lastReview + state.stability / factor * (std::pow(targetRetention, -1 / m_w[20]) - 1);
+  return state.lastReview + m_formulas.Interval(targetRetention, state.stability);
 }

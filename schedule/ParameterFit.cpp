@@ -39,12 +39,12 @@ T ReviewLoss(const T& recall, bool recalled) {
 
 // Adds the log loss of question q's predicted reviews to `loss`; gives their count.
 template <class T>
-size_t AddQuestionLoss(const Weights<T>& w, const ReviewHistory& history, size_t q, T& loss) {
+size_t AddQuestionLoss(const fsrs::Formulas<T>& model, const ReviewHistory& history, size_t q, T& loss) {
   fsrs::Memory<T> m{};
   T recall(0);
   for (const Review* r = history.Begin(q); r != history.End(q); ++r) {
     const bool first = r == history.Begin(q);
-    m = fsrs::Step(w, m, first ? nullptr : r - 1, *r, recall);
+    m = model.Step(m, first ? nullptr : r - 1, *r, recall);
     if (!first) loss += ReviewLoss(recall, r->grade != Grade::Again);
   }
   return history.End(q) - history.Begin(q) - 1;
@@ -83,10 +83,11 @@ bool IsHeldOut(uint64_t question) {
 }
 
 double LogLoss(const ReviewHistory& history, const Parameters& parameters, bool heldOut) {
+  const fsrs::Formulas<double> model(parameters);
   double loss = 0;
   size_t reviews = 0;
   for (size_t q = 0; q < history.QuestionCount(); ++q)
-    if (IsHeldOut(history.questions[q]) == heldOut) reviews += AddQuestionLoss(parameters, history, q, loss);
+    if (IsHeldOut(history.questions[q]) == heldOut) reviews += AddQuestionLoss(model, history, q, loss);
   return reviews ? loss / reviews : 0;
 }
 
@@ -94,11 +95,12 @@ LossGradient MeanLoss(const ReviewHistory& history, const Parameters& parameters
                       size_t count, int threads) {
   Weights<Scalar> w;
   for (int i = 0; i < kParameterCount; ++i) w[i] = Scalar::Variable(parameters[i], i);
+  const fsrs::Formulas<Scalar> model(w);
   std::vector<Scalar> losses(threads);
   std::vector<size_t> reviews(threads);
   const auto work = [&](int part) {
     for (size_t i = count * part / threads; i < count * (part + 1) / threads; ++i)
-      reviews[part] += AddQuestionLoss(w, history, questions[i], losses[part]);
+      reviews[part] += AddQuestionLoss(model, history, questions[i], losses[part]);
   };
   std::vector<std::thread> helpers;
   for (int part = 1; part < threads; ++part) helpers.emplace_back(work, part);

@@ -6,38 +6,16 @@
 
 namespace {
 
-ReviewHistory GradeInTimeOrder(const std::vector<MeasuredAnswer>& answers, const LocalDayOf& dayOf) {
-  std::vector<double> times(answers.size());
-  for (size_t i = 0; i < answers.size(); ++i) times[i] = answers[i].at;
-  const std::vector<int64_t> days = LocalDaysOf(times, dayOf);
-  const std::vector<uint32_t> thresholds = SlowThresholds(answers);
-  std::vector<uint64_t> questions(answers.size());
-  std::vector<Review> reviews(answers.size());
-  for (size_t i = 0; i < answers.size(); ++i) {
-    questions[i] = answers[i].question;
-    reviews[i] = {answers[i].at, days[i], GradeOf(answers[i], thresholds[i])};
-  }
-  return GroupReviews(questions, reviews);
-}
-
-}  // namespace
-
-ReviewHistory GradeHistory(const std::vector<MeasuredAnswer>& answers, const LocalDayOf& dayOf) {
-  const auto byTime = [](const MeasuredAnswer& a, const MeasuredAnswer& b) { return a.at < b.at; };
-  if (std::is_sorted(answers.begin(), answers.end(), byTime)) return GradeInTimeOrder(answers, dayOf);
-  std::vector<MeasuredAnswer> sorted = answers;
-  std::stable_sort(sorted.begin(), sorted.end(), byTime);
-  return GradeInTimeOrder(sorted, dayOf);
-}
-
-ReviewHistory GroupReviews(const std::vector<uint64_t>& questions, const std::vector<Review>& reviews) {
-  // Each answer's question numbered as met, then the numbers put in the order
-  // of the identities: a counting sort, stable, so each question's reviews
-  // keep their order.
+// Groups `count` reviews, the i-th of question questionOf(i) and reviewOf(i),
+// each question's in time order. Each answer's question is numbered as met,
+// then the numbers put in the order of the identities: a counting sort,
+// stable, so each question's reviews keep their order.
+template <class QuestionOf, class ReviewOf>
+ReviewHistory Group(size_t count, const QuestionOf& questionOf, const ReviewOf& reviewOf) {
   std::unordered_map<uint64_t, uint32_t> numberOf;
-  std::vector<uint32_t> number(questions.size());
-  for (size_t i = 0; i < questions.size(); ++i)
-    number[i] = numberOf.try_emplace(questions[i], static_cast<uint32_t>(numberOf.size())).first->second;
+  std::vector<uint32_t> number(count);
+  for (size_t i = 0; i < count; ++i)
+    number[i] = numberOf.try_emplace(questionOf(i), static_cast<uint32_t>(numberOf.size())).first->second;
   ReviewHistory history;
   history.questions.resize(numberOf.size());
   for (const auto& [identity, n] : numberOf) history.questions[n] = identity;
@@ -53,7 +31,33 @@ ReviewHistory GroupReviews(const std::vector<uint64_t>& questions, const std::ve
   for (uint32_t n : number) ++history.starts[groupOf[n] + 1];
   std::partial_sum(history.starts.begin(), history.starts.end(), history.starts.begin());
   std::vector<uint32_t> next(history.starts.begin(), history.starts.end() - 1);
-  history.reviews.resize(reviews.size());
-  for (size_t i = 0; i < reviews.size(); ++i) history.reviews[next[groupOf[number[i]]]++] = reviews[i];
+  history.reviews.resize(count);
+  for (size_t i = 0; i < count; ++i) history.reviews[next[groupOf[number[i]]]++] = reviewOf(i);
   return history;
+}
+
+ReviewHistory GradeInTimeOrder(const std::vector<MeasuredAnswer>& answers, const LocalDayOf& dayOf) {
+  const std::vector<int32_t> days = LocalDaysOf(
+      answers.size(), [&](size_t i) { return answers[i].at; }, dayOf);
+  const std::vector<uint32_t> thresholds = SlowThresholds(answers);
+  return Group(
+      answers.size(), [&](size_t i) { return answers[i].question; },
+      [&](size_t i) {
+        return Review{answers[i].at, days[i], GradeOf(answers[i], thresholds[i])};
+      });
+}
+
+}  // namespace
+
+ReviewHistory GradeHistory(const std::vector<MeasuredAnswer>& answers, const LocalDayOf& dayOf) {
+  const auto byTime = [](const MeasuredAnswer& a, const MeasuredAnswer& b) { return a.at < b.at; };
+  if (std::is_sorted(answers.begin(), answers.end(), byTime)) return GradeInTimeOrder(answers, dayOf);
+  std::vector<MeasuredAnswer> sorted = answers;
+  std::stable_sort(sorted.begin(), sorted.end(), byTime);
+  return GradeInTimeOrder(sorted, dayOf);
+}
+
+ReviewHistory GroupReviews(const std::vector<uint64_t>& questions, const std::vector<Review>& reviews) {
+  return Group(
+      questions.size(), [&](size_t i) { return questions[i]; }, [&](size_t i) { return reviews[i]; });
 }

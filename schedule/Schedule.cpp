@@ -13,10 +13,10 @@ void CountDuePerDay(Schedule& schedule, double now, const LocalDayOf& dayOf) {
     else if (q.dueAt < now + kForecastDays + 1)
       upcoming.push_back(q.dueAt);
   std::sort(upcoming.begin(), upcoming.end());
-  const int64_t today = dayOf(now);
-  const std::vector<int64_t> days = LocalDaysOf(upcoming, dayOf);
-  for (int64_t day : days)
-    if (day - today < kForecastDays) ++schedule.duePerDay[std::max<int64_t>(day - today, 0)];
+  const int32_t today = dayOf(now);
+  const std::vector<int32_t> days = LocalDaysOf(upcoming, dayOf);
+  for (int32_t day : days)
+    if (day - today < kForecastDays) ++schedule.duePerDay[std::max(day - today, 0)];
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct SequenceCase {
 
 void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
-Review At(double day, int64_t localDay, Grade grade) { return {kDay0 + day, 20000 + localDay, grade}; }
+Review At(double day, int32_t localDay, Grade grade) { return {kDay0 + day, 20000 + localDay, grade}; }
 
 const Grade kAgain = Grade::Again, kHard = Grade::Hard, kGood = Grade::Good, kEasy = Grade::Easy;
 

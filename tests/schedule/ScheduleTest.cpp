@@ -18,7 +18,7 @@ constexpr double kHour = 1.0 / 24;
 // 2024-06-15 00:00 UTC, in days since the epoch.
 constexpr double kJune15 = 19889;
 
-int64_t UtcDay(double at) { return static_cast<int64_t>(std::floor(at)); }
+int32_t UtcDay(double at) { return static_cast<int32_t>(std::floor(at)); }
 
 TEST(LocalDays, SameAsOneCallEachWithFewCalls) {
   std::mt19937_64 random(3);
@@ -26,7 +26,7 @@ TEST(LocalDays, SameAsOneCallEachWithFewCalls) {
   double at = kJune15;
   for (int n = 0; n < 20000; ++n) times.push_back(at += (random() % 100) / 1440.0);  // about 700 days
   int calls = 0;
-  const std::vector<int64_t> days = LocalDaysOf(times, [&](double t) {
+  const std::vector<int32_t> days = LocalDaysOf(times, [&](double t) {
     ++calls;
     return UtcDay(t + 9 * kHour);
   });
@@ -56,7 +56,7 @@ TEST(GradeHistory, GroupsByQuestionInTimeOrderWithGradesAndDays) {
   ASSERT_EQ(history.starts, (std::vector<uint32_t>{0, 2, 5}));
   const struct {
     double at;
-    int64_t day;
+    int32_t day;
     Grade grade;
   } expected[] = {{kJune15 + 0.4, 19889, Grade::Again},
                   {kJune15 + 2.5, 19891, Grade::Good},

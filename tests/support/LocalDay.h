@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-inline int64_t LocalDayInZone(double daysSinceEpoch) {
+inline int32_t LocalDayInZone(double daysSinceEpoch) {
   const time_t instant = static_cast<time_t>(std::floor(daysSinceEpoch * 86400));
   tm local{};
   localtime_r(&instant, &local);
@@ -15,5 +15,5 @@ inline int64_t LocalDayInZone(double daysSinceEpoch) {
   date.tm_year = local.tm_year;
   date.tm_mon = local.tm_mon;
   date.tm_mday = local.tm_mday;
-  return timegm(&date) / 86400;
+  return static_cast<int32_t>(timegm(&date) / 86400);
 }

@@ -29,7 +29,7 @@ ReviewHistory SimulatePlayer(const Parameters& truth, int questions, int days, u
     while (at < end) {
       const bool recalled =
           state.IsNew() ? unit(random) < 0.65 : unit(random) < model.Retrievability(state, at);
-      const Review review{at, static_cast<int64_t>(std::floor(at)),
+      const Review review{at, static_cast<int32_t>(std::floor(at)),
                           recalled ? RightGrade(random) : Grade::Again};
       identities.push_back(identity);
       reviews.push_back(review);
