@@ -5,6 +5,7 @@
 #
 #   app -> quiz, history, statistics, editor, settings, about, res, store -> platform/ui -> platform/base
 #   statistics -> history -> store -> platform/files -> platform/base;  testing -> platform/ui(/qt)
+#   history, statistics, app -> schedule, which uses nothing but the standard library
 #   tests/platform -> platform, testing, tests/support: the platform's tests
 #   bring their own resources and know nothing of the program
 set -euo pipefail
@@ -20,12 +21,13 @@ allowed() {
     res) echo "platform/base platform/ui res" ;;
     store) echo "platform/base platform/files store" ;;
     quiz) echo "platform/base store quiz" ;;
-    history) echo "platform/base store history" ;;
+    schedule) echo "schedule" ;;
+    history) echo "platform/base store schedule history" ;;
     settings) echo "platform/base platform/files platform/ui res settings" ;;
     about) echo "platform/base platform/ui res about" ;;
     editor) echo "platform/base platform/files platform/ui res store about editor" ;;
-    statistics) echo "platform/base platform/ui res store history statistics" ;;
-    app) echo "platform res store quiz history settings about editor statistics app" ;;
+    statistics) echo "platform/base platform/ui res store schedule history statistics" ;;
+    app) echo "platform res store quiz schedule history settings about editor statistics app" ;;
     testing) echo "platform testing" ;;
     tests/platform) echo "platform testing tests/platform tests/support" ;;
     *) echo "*" ;;
