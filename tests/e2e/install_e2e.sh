@@ -59,7 +59,8 @@ echo "the package holds the program, its data and a valid desktop entry and meta
 # meant, is the one thing said, and its override says so.
 if [[ -z $sanitized ]]; then
   lintian --pedantic --display-info --show-overrides "$deb" >"$scratch/lintian.log" 2>&1 || true
-  [[ $(grep -v '^N:' "$scratch/lintian.log") == "O: tavrel: national-encoding [usr/share/tavrel/kvz/pc.kvz]" ]] ||
+  # Its tags only: not the override's reason (N:), nor its word on running as root.
+  [[ $(grep -E '^[EWIPXO]: ' "$scratch/lintian.log") == "O: tavrel: national-encoding [usr/share/tavrel/kvz/pc.kvz]" ]] ||
     fail "lintian: $(cat "$scratch/lintian.log")"
   echo "lintian --pedantic reports nothing but the sample set's override"
 fi
