@@ -58,11 +58,10 @@ echo "the package holds the program, its data and a valid desktop entry and meta
 # Debian's rules, every level of them: the Shift-JIS sample set, which is
 # meant, is the one thing said, and its override says so.
 if [[ -z $sanitized ]]; then
-  # Its remarks on how it was run (as root, say) go to the error stream and
-  # are shown only when the findings are not the ones expected.
-  lintian --pedantic --display-info --show-overrides "$deb" >"$scratch/lintian.log" 2>"$scratch/lintian.err" || true
-  [[ $(grep -v '^N:' "$scratch/lintian.log") == "O: tavrel: national-encoding [usr/share/tavrel/kvz/pc.kvz]" ]] ||
-    fail "lintian: $(cat "$scratch/lintian.log" "$scratch/lintian.err")"
+  lintian --pedantic --display-info --show-overrides "$deb" >"$scratch/lintian.log" 2>&1 || true
+  # Its tags only: not the override's reason (N:), nor its word on running as root.
+  [[ $(grep -E '^[EWIPXO]: ' "$scratch/lintian.log") == "O: tavrel: national-encoding [usr/share/tavrel/kvz/pc.kvz]" ]] ||
+    fail "lintian: $(cat "$scratch/lintian.log")"
   echo "lintian --pedantic reports nothing but the sample set's override"
 fi
 
