@@ -14,6 +14,8 @@
 #include <memory>
 #include <string_view>
 
+#include "store/QuestionKind.h"
+
 // Gives a text made by CopyText back to the pool.
 struct TextRelease {
   void operator()(char* text) const;
@@ -28,7 +30,7 @@ OwnedText CopyText(std::string_view bytes);
 inline const char* TextOf(const OwnedText& text) { return text ? text.get() : ""; }
 
 struct QuestionRecord {
-  uint8_t type = 0;   // a QuestionType
+  QuestionKind kind = QuestionKind::TrueFalse;
   uint8_t genre = 0;  // index into the store's genre-name table
   OwnedText text;
   OwnedText answer;
