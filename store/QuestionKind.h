@@ -11,12 +11,18 @@
 #include <cstdint>
 #include <string_view>
 
+// What a record of each kind holds:
+//   TrueFalse     text, answer "○" or "×"
+//   FourChoice    text, options 0-3, answer a copy of the correct option
+//   Association   text "hint1\$\$\#hint2\$\$\#hint3\$\$\#hint4\$\$\#", as FourChoice
+//   FourCharWord  text, option 0 the 20 bytes offered, answer the 8-byte word
+//   Ordering      text, options 0-3 the items a-d, answer four letters "cadb"
 enum class QuestionKind : uint8_t {
-  TrueFalse = 0,     // ○×
-  FourChoice = 1,    // 四択
-  Association = 2,   // 連想
-  FourCharWord = 3,  // 四文字言葉
-  Ordering = 4,      // 順番当て
+  TrueFalse = 0,
+  FourChoice = 1,
+  Association = 2,
+  FourCharWord = 3,
+  Ordering = 4,
 };
 
 inline constexpr int kKindCount = 5;

@@ -1,14 +1,9 @@
 #pragma once
 // One question. Every text is a zero-terminated CP932 string in an allocation
 // of its own that the record owns; a null text is an empty field. What the
-// fields hold depends on the kind:
-//   TrueFalse     text, answer "○" or "×"
-//   FourChoice    text, options 0-3, answer a copy of the correct option
-//   Association   text "hint1\$\$\#hint2\$\$\#hint3\$\$\#hint4\$\$\#", as FourChoice
-//   FourCharWord  text, option 0 the 20 bytes offered, answer the 8-byte word
-//   Ordering      text, options 0-3 the items a-d, answer four letters "cadb"
-// The store links records into lists through `next` and owns them. Records and
-// texts live in the BlockPool.
+// fields hold depends on the kind (QuestionKind says). The store links records
+// into lists through `next` and owns them. Records and texts live in the
+// BlockPool.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
