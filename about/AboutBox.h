@@ -1,6 +1,7 @@
 #pragma once
 // The about box on template 100: the icon, the program's name and version, and
-// an OK button. Windows offer it as an item of their system menu.
+// an OK button. The main window and the editor offer it as an item of their
+// system menu.
 #include "platform/ui/CDialog.h"
 
 class AboutBox : public CDialog {

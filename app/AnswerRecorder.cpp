@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/base/SystemError.h"
 #include "platform/ui/WinApi.h"
 #include "res/Messages.h"
 
@@ -16,25 +15,19 @@ std::string AnswerRecorder::Record(const Quiz::Question& question, bool correct,
                                answerMs});
   if (status.Ok() || m_failureSaid) return "";
   m_failureSaid = true;
-  return Messages::HistoryNotKept(m_path, Cause(status));
+  return Messages::HistoryNotKept(m_path, status.Cause());
 }
 
+// A review only reads: with no recording connection open, it reads through
+// one of its own that creates nothing.
 std::string AnswerRecorder::Review(QuestionStore& store, ReviewPeriod period) {
+  AnswerHistory reader;
+  AnswerHistory& history = m_history.IsOpen() ? m_history : reader;
+  HistoryStatus status = m_history.IsOpen() ? HistoryStatus() : reader.OpenToRead(m_path);
+  if (status.outcome == HistoryStatus::Missing) return Messages::NothingToReview();
   std::vector<uint64_t> missed;
-  HistoryStatus status = Open();
-  if (status.Ok()) status = m_history.MissedSince(ReviewPeriodStart(period, WallClockMillis()), missed);
-  if (!status.Ok()) return Messages::HistoryNotRead(m_path, Cause(status));
+  if (status.Ok()) status = history.MissedSince(ReviewPeriodStart(period, WallClockMillis()), missed);
+  if (!status.Ok()) return Messages::HistoryNotRead(m_path, status.Cause());
   const ReviewCount count = MarkForReview(store, missed);
   return Messages::Reviewed(count.missed, count.set);
-}
-
-std::string AnswerRecorder::Cause(const HistoryStatus& status) const {
-  switch (status.outcome) {
-    case HistoryStatus::NewerVersion:
-      return Messages::NewerHistory(status.code);
-    case HistoryStatus::DatabaseFailed:
-      return Messages::DatabaseError(status.code, status.text);
-    default:
-      return SystemErrorText(status.code);
-  }
 }

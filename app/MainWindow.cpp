@@ -36,7 +36,10 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
   for (int k = 0; k < Quiz::kSmallButtons; ++k) MapCommand(IDC_SMALL0 + k, [this, k] { OnAnswerButton(k); });
   for (const char key : AnswerKeys::AllKeys()) MapKey(key, [this, key] { OnAnswerKey(key); });
-  MapKey(VK_SPACE, [this] { m_nextButton.Click(); });
+  // Space never skips a question nobody answered; a click and Enter still do.
+  MapKey(VK_SPACE, [this] {
+    if (!m_quiz.AwaitsAnswer()) m_nextButton.Click();
+  });
   MapCommand(ID_FILE_EXIT, &MainWindow::OnExit);
   MapCommand(ID_EDIT_QUESTIONS, &MainWindow::OnEditQuestions);
   MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
@@ -96,8 +99,11 @@ void MainWindow::LoadSettings() { m_settingsFile.Load(m_settings); }
 
 int MainWindow::SaveSettings() { return m_settingsFile.Save(m_settings); }
 
+// A key held from the last question presses again at its next press, even
+// when its release went to another window.
 void MainWindow::OnNextQuestion() {
   KillTimer(kNextTimer);
+  ForgetHeldKeys();
   HideAnswerButtons();
   if (!m_store.HasAskable()) {
     ShowNoQuestion();
@@ -148,8 +154,10 @@ void MainWindow::EndQuestion() {
   m_quiz.Forget();
 }
 
-// The questions still marked for asking; kept in step wherever flags change:
-// the start, each judgement, the editor.
+// The questions still marked for asking, shown again wherever flags or counts
+// change: the start, each judgement, the review and the editor's end. A
+// judgement and the review show it before their message boxes, so that no box
+// stands over an old count.
 void MainWindow::ShowRemaining() {
   int remaining = 0;
   for (QuestionKind kind : kKinds) remaining += m_store.AskableCount(kind);
@@ -210,8 +218,8 @@ void MainWindow::OnAnswerButton(int index) {
     AnswerCorrect();
   else
     AnswerWrong();
-  if (press.firstJudgement) RecordJudgement(press.correct, elapsed);
   ShowRemaining();
+  if (press.firstJudgement) RecordJudgement(press.correct, elapsed);
 }
 
 // A key acts as a click on the button it names, which a hidden or disabled
@@ -296,7 +304,9 @@ void MainWindow::OnReview() {
   ReviewDialog dialog;
   if (dialog.DoModal() != IDOK) return;
   EndQuestion();
-  MessageBox(m_recorder.Review(m_store, dialog.Period()).c_str());
+  const std::string marked = m_recorder.Review(m_store, dialog.Period());
+  ShowRemaining();
+  MessageBox(marked.c_str());
 }
 
 // Stops nothing, as the settings dialog: a question on show goes on behind it.

@@ -1,9 +1,9 @@
 // Fuzz target for the question-file parser, the readers and the writer.
 // For every input: each line goes through the line parser, then the input as a
 // file is read and written four times over. The first write keeps only what the
-// reader accepted (a NUL byte ends a text); from the second on, every line
-// reads back, so the fourth write must repeat the second byte for byte and the
-// third hold as many bytes. The askable counts must always agree with the lists.
+// reader accepted; from the second on, every line reads back, so the fourth
+// write must repeat the second byte for byte and the third hold as many bytes.
+// The askable counts must always agree with the lists.
 #include <unistd.h>
 
 #include <cstdint>

@@ -1,13 +1,16 @@
 #include "history/AnswerHistory.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
 
 #include "history/HistorySchema.h"
+#include "history/ReadOnlyUri.h"
 #include "platform/base/ProgramPath.h"
+#include "platform/base/ReadOnlyMode.h"
 
 namespace {
 
@@ -20,21 +23,6 @@ const char kInsert[] =
     "INSERT INTO answers(answered_at, question, kind, genre, correct, answer_ms) VALUES(?1, ?2, ?3, ?4, ?5, "
     "?6)";
 const char kSelectMissed[] = "SELECT question FROM answers WHERE correct = 0 AND answered_at >= ?1";
-
-// The refusals that come from the system, told by its errno rather than by
-// SQLite's words for them.
-bool FromTheSystem(int code) {
-  switch (code & 0xff) {
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -50,6 +38,9 @@ void AnswerHistory::Close() {
 HistoryStatus AnswerHistory::Open(const std::string& programPath) {
   Close();
   m_nativePath = ProgramPath::ToNative(programPath);
+  struct stat info {};
+  if (stat(m_nativePath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && IsReadOnlyMode(info.st_mode))
+    return {HistoryStatus::SystemFailed, EROFS};
   const int opened = sqlite3_open_v2(
       m_nativePath.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   HistoryStatus status = opened == SQLITE_OK ? Configure() : Failure();
@@ -57,18 +48,45 @@ HistoryStatus AnswerHistory::Open(const std::string& programPath) {
   return status;
 }
 
-// The version is read first: nothing is changed in a file that is not ours to change.
-HistoryStatus AnswerHistory::Configure() {
+HistoryStatus AnswerHistory::OpenToRead(const std::string& programPath) {
+  Close();
+  m_nativePath = ProgramPath::ToNative(programPath);
+  std::string uri;
+  HistoryStatus status = ReadOnlyUri(m_nativePath, uri);
+  if (status.Ok()) {
+    const int opened = sqlite3_open_v2(uri.c_str(), &m_db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    status = opened == SQLITE_OK ? CheckForReading() : Failure();
+  }
+  if (!status.Ok()) Close();
+  return status;
+}
+
+HistoryStatus AnswerHistory::ReadVersion(int& version) {
   sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &raw, nullptr) != SQLITE_OK) return Failure();
-  Statement version(raw);
-  if (sqlite3_step(version.get()) != SQLITE_ROW) return Failure();
-  const int found = sqlite3_column_int(version.get(), 0);
-  version.reset();
-  if (found > HistorySchema::kVersion) return {HistoryStatus::NewerVersion, found, ""};
+  Statement statement(raw);
+  if (sqlite3_step(statement.get()) != SQLITE_ROW) return Failure();
+  version = sqlite3_column_int(statement.get(), 0);
+  return {};
+}
+
+HistoryStatus AnswerHistory::CheckForReading() {
+  int version = 0;
+  if (HistoryStatus status = ReadVersion(version); !status.Ok()) return status;
+  if (version > HistorySchema::kVersion) return {HistoryStatus::NewerVersion, version};
+  if (version == 0) return {HistoryStatus::Missing};  // made, but nothing recorded in it
+  return {};
+}
+
+// The version is read first: nothing is changed in a file that is not ours to change.
+HistoryStatus AnswerHistory::Configure() {
+  int found = 0;
+  if (HistoryStatus status = ReadVersion(found); !status.Ok()) return status;
+  if (found > HistorySchema::kVersion) return {HistoryStatus::NewerVersion, found};
   if (sqlite3_db_readonly(m_db, "main") == 1)
-    return {HistoryStatus::SystemFailed, ::access(m_nativePath.c_str(), W_OK) == 0 ? EACCES : errno, ""};
+    return {HistoryStatus::SystemFailed, ::access(m_nativePath.c_str(), W_OK) == 0 ? EACCES : errno};
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
     if (HistoryStatus status = Execute(pragma); !status.Ok()) return status;
   if (found == 0)
@@ -95,15 +113,12 @@ HistoryStatus AnswerHistory::Execute(const char* sql) {
 }
 
 HistoryStatus AnswerHistory::Failure() const {
-  if (!m_db) return {HistoryStatus::SystemFailed, ENOMEM, ""};
-  const int code = sqlite3_extended_errcode(m_db);
-  const int error = sqlite3_system_errno(m_db);
-  if (error != 0 && FromTheSystem(code)) return {HistoryStatus::SystemFailed, error, ""};
-  return {HistoryStatus::DatabaseFailed, code, sqlite3_errmsg(m_db)};
+  if (!m_db) return {HistoryStatus::SystemFailed, ENOMEM};
+  return HistoryStatus::OfSqlite(sqlite3_extended_errcode(m_db), sqlite3_system_errno(m_db));
 }
 
 HistoryStatus AnswerHistory::Record(const AnswerRow& row) {
-  if (!m_insert) return {HistoryStatus::NotOpen, 0, ""};
+  if (!m_insert) return {HistoryStatus::NotOpen};
   sqlite3_bind_int64(m_insert, 1, row.answeredAt);
   sqlite3_bind_int64(m_insert, 2, static_cast<sqlite3_int64>(row.question));
   sqlite3_bind_int(m_insert, 3, row.kind);
@@ -116,7 +131,7 @@ HistoryStatus AnswerHistory::Record(const AnswerRow& row) {
 }
 
 HistoryStatus AnswerHistory::MissedSince(int64_t sinceMillis, std::vector<uint64_t>& identities) {
-  if (!m_db) return {HistoryStatus::NotOpen, 0, ""};
+  if (!m_db) return {HistoryStatus::NotOpen};
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(m_db, kSelectMissed, -1, &raw, nullptr) != SQLITE_OK) return Failure();
   Statement select(raw);

@@ -1,7 +1,8 @@
 #pragma once
 // The answer history of a working folder: an SQLite database (HistorySchema.h)
 // that gets one row for each judged question. It opens or creates the file,
-// adds rows and finds the questions missed since a time. It never makes the
+// adds rows and finds the questions missed since a time; opened to read
+// only, it creates nothing. It never makes the
 // quiz wait: writes are in WAL mode with synchronous=NORMAL (a power cut may
 // lose the last answers, never the file), and a database that another
 // connection holds locked fails after a few milliseconds instead of waiting.
@@ -10,24 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "history/HistoryStatus.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
-
-// What became of a step on the history.
-struct HistoryStatus {
-  enum Outcome {
-    Done,
-    SystemFailed,    // `code` is the errno of the system's refusal
-    DatabaseFailed,  // `code` is SQLite's extended result code, `text` its words (English)
-    NewerVersion,    // the file is of a newer schema, `code`; it was left as it is
-    NotOpen,         // nothing was opened, or the open failed
-  };
-  Outcome outcome = Done;
-  int code = 0;
-  std::string text;
-
-  bool Ok() const { return outcome == Done; }
-};
 
 // One judged question, as a row of `answers`.
 struct AnswerRow {
@@ -51,9 +38,13 @@ class AnswerHistory {
 
   // Opens the database at `programPath` (CP932, '\' separators), creating the
   // file and its schema when it is new; the folder must exist. A file of a
-  // newer version, or one that is no database of ours, is refused untouched.
+  // newer version, one that is no database of ours, and one that is
+  // read-only by its permission bits (EROFS) are refused untouched.
   // Closes what was open before.
   HistoryStatus Open(const std::string& programPath);
+  // Opens it to read only (MissedSince, not Record): Missing when there is
+  // no file, or one in which nothing was recorded yet.
+  HistoryStatus OpenToRead(const std::string& programPath);
   bool IsOpen() const { return m_db != nullptr; }
   void Close();
 
@@ -65,6 +56,9 @@ class AnswerHistory {
 
  private:
   HistoryStatus Configure();
+  HistoryStatus CheckForReading();
+  // The file's user_version into `version`.
+  HistoryStatus ReadVersion(int& version);
   HistoryStatus CreateSchema();
   HistoryStatus Execute(const char* sql);
   HistoryStatus Failure() const;

@@ -81,6 +81,8 @@ class Quiz {
   bool HasQuestion() const { return m_question.has_value(); }
   // The question on show; needs HasQuestion().
   const Question& Current() const { return *m_question; }
+  // A question is on show and no press has judged it yet.
+  bool AwaitsAnswer() const { return HasQuestion() && !m_judged; }
   const std::string& Input() const { return m_answerInput; }
   // The wide button showing the answer: the first of the first three whose text
   // equals it, else the fourth.

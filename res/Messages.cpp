@@ -82,13 +82,7 @@ std::string HistoryNotRead(const std::string& path, const std::string& cause) {
   return "解答の履歴を読み込めませんでした\n" + Shown(path) + ": " + cause;
 }
 
-std::string NewerHistory(int version) {
-  return "新しい版の TAVREL が作った形式です（形式 " + std::to_string(version) + "）。このままにしておきます";
-}
-
-std::string DatabaseError(int code, const std::string& text) {
-  return "データベースのエラー " + std::to_string(code) + " (" + text + ")";
-}
+std::string NothingToReview() { return "解答の履歴はまだありません。出題フラグはそのままです"; }
 
 std::string Reviewed(int missed, int set) {
   if (missed == 0) return "この期間に間違えた問題はありません";

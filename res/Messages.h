@@ -40,14 +40,12 @@ std::string SaveFailedAtClose(const std::string& path, int error);
 // A second start on a working folder that a running TAVREL uses.
 std::string AlreadyRunning(const std::string& folder);
 
-// The answer history, with the cause in words: that answers cannot be kept
-// (said once a run, as play goes on), that the history cannot be read for a
-// review. Causes other than the system's errors: a file of a newer version
-// and SQLite's own words.
+// The answer history, with the cause in words (HistoryStatus::Cause): that
+// answers cannot be kept (said once a run, as play goes on), that the history
+// cannot be read for a review; that a review found no history at all.
 std::string HistoryNotKept(const std::string& path, const std::string& cause);
 std::string HistoryNotRead(const std::string& path, const std::string& cause);
-std::string NewerHistory(int version);
-std::string DatabaseError(int code, const std::string& text);
+std::string NothingToReview();
 // After a review: of the `missed` questions missed in the period, `set` had
 // their ask flag set again (the others still had it).
 std::string Reviewed(int missed, int set);

@@ -11,7 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 mode=${2:-asan}
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run test
 build="$root/build-fuzz-$mode"
 case "$mode" in
   asan) flags=(-DTAVREL_SANITIZE=ON) ;;

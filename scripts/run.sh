@@ -6,8 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${1:-$HOME/TAVREL}
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release >/dev/null
+"$root/scripts/install-deps.sh" run
+cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DTAVREL_TESTS=OFF >/dev/null
 cmake --build "$root/build-release" -j "$(nproc)" --target tavrel
 mkdir -p "$work/kvz"
 [[ -e "$work/kvz/pc.kvz" ]] || cp "$root/samples/kvz/pc.kvz" "$work/kvz/pc.kvz"

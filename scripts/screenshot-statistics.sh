@@ -4,6 +4,8 @@
 # from the menu and keeps a screenshot of the statistics window as
 # docs/statistics.png. Needs a build in build/. The places clicked are those of
 # the menu bar's fonts on Xvfb.
+#
+#   screenshot-statistics.sh [COUNT [PNG]]   another count of answers, another file
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake --build "$root/build" --target tavrel sample_history >/dev/null
@@ -11,10 +13,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/kvz"
 cp "$root/samples/kvz/pc.kvz" "$work/kvz/pc.kvz"
-"$root/build/tests/sample_history" "$work" 400
+count=${1:-400}
+png=$(realpath -m "${2:-$root/docs/statistics.png}")
+"$root/build/tests/sample_history" "$work" "$count"
 TZ=Asia/Tokyo xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   root=$1
+  png=$3
   cd "$2"
   "$root/build/app/tavrel" &
   program=$!
@@ -23,9 +28,9 @@ TZ=Asia/Tokyo xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   click 84 8      # menu "設定"
   click 108 73    # "統計..."
   window=$(xdotool search --name "^統計$" | head -1)
-  import -window "$window" "$root/docs/statistics.png"
+  import -window "$window" "$png"
   xdotool key Escape
   sleep 0.5
   kill "$program"
-' _ "$root" "$work"
-ls "$root/docs/statistics.png"
+' _ "$root" "$work" "$png"
+ls "$png"

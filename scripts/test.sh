@@ -3,7 +3,7 @@
 # and UndefinedBehaviorSanitizer) and runs every test in both builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run test
 jobs=$(nproc)
 run_suite() {  # build folder, extra cmake arguments...
   local build="$root/$1"; shift

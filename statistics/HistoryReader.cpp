@@ -1,10 +1,8 @@
 #include "statistics/HistoryReader.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -13,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/base/SystemError.h"
+#include "history/ReadOnlyUri.h"
 #include "store/QuestionKind.h"
 
 namespace {
@@ -48,29 +46,6 @@ HistoryRead Failed(int code, int systemError) {
 }
 
 HistoryRead Failed(sqlite3* db, int code) { return Failed(code, db ? sqlite3_system_errno(db) : 0); }
-
-// A URI for the file: its bytes, those with a meaning in a URI percent-encoded.
-// A read-only connection makes the -wal and -shm files of a WAL database when
-// they are missing; without a -wal file every answer is in the database itself
-// and no writer is at work (one TAVREL runs in a folder, and its recording
-// waits while the statistics are read), so the file is read as immutable,
-// which makes nothing beside it.
-std::string UriOf(const std::string& nativePath) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file:";
-  for (unsigned char c : nativePath) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-      uri += static_cast<char>(c);
-    } else {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 15];
-    }
-  }
-  struct stat wal {};
-  return uri + (stat((nativePath + "-wal").c_str(), &wal) == 0 ? "?mode=ro" : "?mode=ro&immutable=1");
-}
 
 bool InRange(sqlite3_int64 value, sqlite3_int64 low, sqlite3_int64 high) {
   return value >= low && value <= high;
@@ -196,12 +171,10 @@ HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& pa
 
 HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, int64_t idsAPart) {
   log = AnswerLog();
-  struct stat info {};
-  if (stat(nativePath.c_str(), &info) != 0) {
-    return errno == ENOENT ? HistoryRead{HistoryRead::kMissing} : Failed(0, errno);
-  }
-  if (S_ISDIR(info.st_mode)) return Failed(0, EISDIR);
-  const std::string uri = UriOf(nativePath);
+  std::string uri;
+  const HistoryStatus found = ReadOnlyUri(nativePath, uri);
+  if (found.outcome == HistoryStatus::Missing) return HistoryRead{HistoryRead::kMissing};
+  if (!found.Ok()) return Failed(0, found.code);
   sqlite3* raw = nullptr;
   int code = Open(uri, &raw);
   const Database db(raw);
@@ -224,27 +197,16 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, i
   return read;
 }
 
-std::string HistoryRead::Cause() const {
+HistoryStatus HistoryRead::Status() const {
   switch (outcome) {
     case kRead:
     case kMissing:
-      return std::string();
-    case kUnknownFormat:
-      return "答えの記録の形式（版 " + std::to_string(version) + "）を読めません";
+      return {};
+    case kUnknownFormat:  // a newer file, or tables that TAVREL's statements do not fit
+      return version > HistoryReader::kVersion ? HistoryStatus{HistoryStatus::NewerVersion, version}
+                                               : HistoryStatus{HistoryStatus::DatabaseFailed, SQLITE_ERROR};
     case kUnreadable:
       break;
   }
-  switch (sqliteCode) {
-    case SQLITE_NOTADB:
-      return "SQLite のデータベースではありません";
-    case SQLITE_CORRUPT:
-      return "データベースが壊れています";
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return "ほかのプログラムが書き込み中です";
-    default:
-      break;
-  }
-  if (systemError != 0) return SystemErrorText(systemError);
-  return "SQLite エラー " + std::to_string(sqliteCode);
+  return HistoryStatus::OfSqlite(sqliteCode, systemError);
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "history/HistorySchema.h"
+#include "history/HistoryStatus.h"
 #include "statistics/AnswerLog.h"
 
 struct HistoryRead {
@@ -32,9 +33,9 @@ struct HistoryRead {
   // before 1970 or after 2099.
   size_t skipped = 0;
 
-  // The cause in words for the user (CP932): "アクセスが許可されていません",
-  // "SQLite のデータベースではありません"; empty for kRead and kMissing.
-  std::string Cause() const;
+  // What became of the read, as every window says a history's failure:
+  // Done for kRead and kMissing.
+  HistoryStatus Status() const;
 };
 
 // The working folder's history, beside the question file.

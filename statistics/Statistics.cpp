@@ -96,6 +96,9 @@ std::vector<WeakQuestion> WeakestOf(const AnswerLog& log, Range range) {
   const std::vector<Figures> figures =
       ByGroup(log, range, questions.size(), [&](size_t i) { return dense[i - range.first]; });
   for (size_t q = 0; q < questions.size(); ++q) questions[q].figures = figures[q];
+  questions.erase(std::remove_if(questions.begin(), questions.end(),
+                                 [](const WeakQuestion& question) { return question.Misses() == 0; }),
+                  questions.end());
   const size_t kept = std::min(Statistics::kWeakest, questions.size());
   std::partial_sort(questions.begin(), questions.begin() + static_cast<ptrdiff_t>(kept), questions.end(),
                     Weaker);

@@ -65,7 +65,9 @@ struct Report {
   std::vector<GroupFigures> byGenre;  // the genres answered, in genre order
   Series series;
   TimeHistogram times;
-  std::vector<WeakQuestion> weakest;  // most misses first, then the slowest median
+  // The questions missed at least once, at most kWeakest: most misses first,
+  // then the slowest median.
+  std::vector<WeakQuestion> weakest;
 };
 
 class Statistics {

@@ -17,6 +17,7 @@ constexpr int kFirstTab = 3;  // すべて
 const char kNoHistory[] = "まだ記録がありません";
 const char kNoneInPeriod[] = "この期間の回答はありません";
 const char kNotInStore[] = "（問題集にない問題）";
+const char kNoneMissed[] = "この期間に間違えた問題はありません";
 const char* const kSeriesTitles[] = {"日ごとの回答数と正解率", "週ごとの回答数と正解率",
                                      "月ごとの回答数と正解率"};
 
@@ -29,6 +30,13 @@ void AddColumns(CListCtrl& list, std::initializer_list<Column> columns) {
   list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
   int index = 0;
   for (const Column& column : columns) list.InsertColumn(index++, column.caption, LVCFMT_LEFT, column.width);
+}
+
+// Columns from `first` on as wide as their widest text or caption, so that no
+// count is ever cut short.
+void FitColumns(CListCtrl& list, int first = 0) {
+  for (int column = first; column < list.GetColumnCount(); ++column)
+    list.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 void AddRow(CListCtrl& list, std::initializer_list<std::string> cells) {
@@ -68,7 +76,7 @@ BOOL StatisticsWindow::OnInitDialog() {
   SetUpTables();
   const HistoryRead read = HistoryReader::Read(ProgramPath::ToNative(m_historyPath), m_log);
   if (read.outcome == HistoryRead::kUnreadable || read.outcome == HistoryRead::kUnknownFormat)
-    ShowInstead(Messages::ReadFailed(m_historyPath, read.Cause()));
+    ShowInstead(Messages::ReadFailed(m_historyPath, read.Status().Cause()));
   else if (m_log.Empty())
     ShowInstead(kNoHistory);
   else
@@ -80,11 +88,13 @@ void StatisticsWindow::SetUpTables() {
   AddColumns(m_kinds, {{"種類", 86}, {"回答数", 70}, {"正解率", 64}, {"中央値", 70}});
   AddColumns(m_genres, {{"ジャンル", 126}, {"回答数", 70}, {"正解率", 64}, {"中央値", 70}});
   AddColumns(m_weakest, {{"苦手な問題", 172}, {"種類", 66}, {"誤答", 40}, {"回答", 40}, {"中央値", 60}});
-  m_daily.SetRedraw(FALSE);  // drawn with its first figures
+  m_weakest.SetColumnWidth(0, LVSCW_FILL);  // a question's text is as long as it is: it takes the rest
+  m_daily.SetRedraw(FALSE);                 // drawn with its first figures
   m_daily.SetAxisRange(CChartCtrl::kRightAxis, 0, 100);
   m_daily.SetAxisLabelFormat(CChartCtrl::kRightAxis, "%.0f%%");
   m_times.SetRedraw(FALSE);
   m_times.SetTitle("解答時間の分布（秒）");
+  m_times.SetCategoryLabelFit(CChartCtrl::kUpright);  // a bar without its range would say nothing
 }
 
 void StatisticsWindow::OnPeriodChange(Notification* /*notification*/, LRESULT* /*result*/) {
@@ -116,6 +126,7 @@ void StatisticsWindow::ShowGroups(CListCtrl& list, const std::vector<GroupFigure
   for (const GroupFigures& group : groups)
     AddRow(list, {kinds ? KindName(kKinds[group.key]) : GenreName(group.key), Count(group.figures.answered),
                   Share(group.figures), Seconds(group.figures)});
+  FitColumns(list);
 }
 
 void StatisticsWindow::ShowSeries(const Series& series) {
@@ -156,6 +167,8 @@ void StatisticsWindow::ShowWeakest(const std::vector<WeakQuestion>& weakest) {
     AddRow(m_weakest, {text ? *text : kNotInStore, KindName(kKinds[question.kind]), Count(question.Misses()),
                        Count(question.figures.answered), Seconds(question.figures)});
   }
+  if (weakest.empty()) AddRow(m_weakest, {kNoneMissed});
+  FitColumns(m_weakest, 1);
 }
 
 std::string StatisticsWindow::GenreName(int genre) const {

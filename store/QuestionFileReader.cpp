@@ -36,6 +36,12 @@ bool TakeField(std::string_view line, size_t& pos, std::string_view& field) {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == npos; }
 
+// A CR that ends no line, or a NUL, which would cut a record's text short.
+bool HoldsByteOfNoQuestion(std::string_view line) {
+  constexpr std::string_view kBytes("\r\0", 2);
+  return line.find_first_of(kBytes) != npos;
+}
+
 int AskFlagAt(std::string_view line, size_t pos) { return pos < line.size() && line[pos] == '0' ? 0 : 1; }
 
 }  // namespace
@@ -163,7 +169,7 @@ void QuestionFileReader::TakeLine(std::string_view line) {
 
 bool QuestionFileReader::AddQuestion(std::string_view line) {
   bool fromUtf8 = false;
-  if (line.find('\r') != npos || !InCp932(line, fromUtf8) || !ParseQuestionLine(line)) return false;
+  if (HoldsByteOfNoQuestion(line) || !InCp932(line, fromUtf8) || !ParseQuestionLine(line)) return false;
   if (fromUtf8) m_report.readAsUtf8 = true;
 
   auto record = std::make_unique<QuestionRecord>();

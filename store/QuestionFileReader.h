@@ -7,8 +7,9 @@
 // ("0" clears it, anything else sets it). Lines end in CR LF or LF and may be
 // of any length. A line that does not follow the grammar is skipped, and so is
 // a line that holds a CR elsewhere than before its LF (a file with other line
-// ends); the report of the read counts them. Nothing already in the store is
-// ever removed or changed.
+// ends) or a NUL byte, which would end a record's text there and lose the rest
+// (damage, or another encoding); the report of the read counts them. Nothing
+// already in the store is ever removed or changed.
 //
 // Files are CP932, and may be UTF-8, whole or in part. Each line is read on
 // its own: a line that Utf8::IsMultiByteText takes for UTF-8 is taken into

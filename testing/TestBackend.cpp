@@ -53,7 +53,7 @@ bool TestBackend::ChooseFile(FileChoice seen, std::string& programPath) {
   return chosen;
 }
 
-UINT TestBackend::TrackPopup(const CMenu& menu, CPoint position) {
+UINT TestBackend::TrackPopup(const CMenu& menu, CPoint position, CWnd* /*owner*/) {
   PopupSeen seen;
   seen.position = position;
   for (int i = 0; i < menu.GetMenuItemCount(); ++i)

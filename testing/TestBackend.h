@@ -71,7 +71,7 @@ class TestBackend : public Backend {
   // A save dialog that asks before replacing takes the next replace answer for
   // an existing file; "no" takes the user back to choosing.
   bool ChooseFile(FileChoice choice, std::string& programPath) override;
-  UINT TrackPopup(const CMenu& menu, CPoint position) override;
+  UINT TrackPopup(const CMenu& menu, CPoint position, CWnd* owner) override;
   CWnd* MainWindow() override { return mainWindow; }
 
  private:

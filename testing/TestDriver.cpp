@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "platform/ui/CDialog.h"
@@ -76,15 +78,12 @@ std::string ToBytes(const QString& text) {
   return bytes;
 }
 
-// A press, `repeats` presses that the keyboard repeats, and the release.
-void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-             const QString& text = QString(), int repeats = 0) {
-  for (int i = 0; i <= repeats; ++i) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, i > 0);
-    QCoreApplication::sendEvent(target, &press);
+// The press and release of a key that types `text`.
+void SendTyped(QWidget* target, const QString& text) {
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &event);
   }
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QCoreApplication::sendEvent(target, &release);
 }
 
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at, QPoint screen,
@@ -177,13 +176,31 @@ bool TestDriver::Click(CDialog& dialog, int id) {
   return true;
 }
 
-bool TestDriver::PressKey(CDialog& dialog, int key, int modifiers, int repeats) {
+// The release goes wherever the press left the focus; a press that ended the
+// window leaves it nowhere to go.
+bool TestDriver::PressKey(CDialog& dialog, int key, int modifiers) {
+  if (!SendKeyEvent(dialog, key, modifiers, KeyEvent::Press, NextKeyTime())) return false;
+  SendKeyEvent(dialog, key, modifiers, KeyEvent::Release, NextKeyTime());
+  return true;
+}
+
+// One event of the key, to the control with the focus or else the window.
+bool TestDriver::SendKeyEvent(CDialog& dialog, int key, int modifiers, KeyEvent event, uint64_t time) {
   QWidget* window = Window(dialog);
   if (!window) return false;
   QWidget* focus = window->focusWidget();
   const auto keys = Qt::KeyboardModifiers(modifiers);
-  SendKey(focus ? focus : window, key, keys, KeyText(key, keys), repeats);
+  QKeyEvent sent(event == KeyEvent::Release ? QEvent::KeyRelease : QEvent::KeyPress, key, keys,
+                 KeyText(key, keys), event == KeyEvent::RepeatedPress);
+  sent.setTimestamp(time);
+  QCoreApplication::sendEvent(focus ? focus : window, &sent);
   return true;
+}
+
+bool TestDriver::SendKeyEvent(CDialog& dialog, const char* keys, KeyEvent event, uint64_t time) {
+  const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys));
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
+  return SendKeyEvent(dialog, sequence[0].key(), sequence[0].keyboardModifiers(), event, time);
 }
 
 bool TestDriver::PressEnter(CDialog& dialog) { return PressKey(dialog, Qt::Key_Return, Qt::NoModifier); }
@@ -196,9 +213,40 @@ bool TestDriver::PressAltSpace(CDialog& dialog) { return PressKey(dialog, Qt::Ke
 bool TestDriver::Press(CDialog& dialog, const char* keys) { return Hold(dialog, keys, 0); }
 
 bool TestDriver::Hold(CDialog& dialog, const char* keys, int repeats) {
-  const QKeySequence sequence = QKeySequence::fromString(QString::fromUtf8(keys));
-  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return false;
-  return PressKey(dialog, sequence[0].key(), sequence[0].keyboardModifiers(), repeats);
+  if (!KeyDown(dialog, keys)) return false;
+  for (int i = 0; i < repeats; ++i) Repeat(dialog, keys, KeyRepeat::Flagged);
+  KeyUp(dialog, keys);  // as after PressKey's press
+  return true;
+}
+
+bool TestDriver::KeyDown(CDialog& dialog, const char* keys) {
+  return SendKeyEvent(dialog, keys, KeyEvent::Press, NextKeyTime());
+}
+
+bool TestDriver::Repeat(CDialog& dialog, const char* keys, KeyRepeat form) {
+  const uint64_t time = NextKeyTime();
+  switch (form) {
+    case KeyRepeat::Flagged:
+      return SendKeyEvent(dialog, keys, KeyEvent::RepeatedPress, time);
+    case KeyRepeat::Unflagged:
+      return SendKeyEvent(dialog, keys, KeyEvent::Press, time);
+    case KeyRepeat::ReleaseAndPress:
+      return SendKeyEvent(dialog, keys, KeyEvent::Release, time) &&
+             SendKeyEvent(dialog, keys, KeyEvent::Press, time);
+  }
+  return false;
+}
+
+bool TestDriver::KeyUp(CDialog& dialog, const char* keys) {
+  return SendKeyEvent(dialog, keys, KeyEvent::Release, NextKeyTime());
+}
+
+bool TestDriver::Deactivate(CDialog& dialog) {
+  QWidget* window = Window(dialog);
+  if (!window) return false;
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(window, &deactivate);
+  return true;
 }
 
 bool TestDriver::RequestClose(CDialog& dialog) {
@@ -239,7 +287,7 @@ int TestDriver::Type(CDialog& dialog, int id, const char* utf8) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     const QString before = WidgetText::Shown(control);
-    SendKey(control, 0, Qt::NoModifier, text.mid(i, length));
+    SendTyped(control, text.mid(i, length));
     if (WidgetText::Shown(control) != before) ++taken;
     i += length - 1;
   }
@@ -376,6 +424,29 @@ ControlLook TestDriver::Look(CDialog& dialog, int id) {
     look.mark = button->Mark();
   }
   return look;
+}
+
+// A text is cut when it is wider than its place less the margins that the
+// style keeps on either side: the toolkit draws it elided then.
+std::vector<std::string> TestDriver::CutTexts(CDialog& dialog, int id) {
+  std::vector<std::string> cut;
+  auto* tree = qobject_cast<QTreeWidget*>(DialogAccess::Control(dialog, id));
+  if (!tree) return cut;
+  QHeaderView* header = tree->header();
+  for (int column = 0; column < tree->columnCount(); ++column)
+    if (header->sectionSizeHint(column) > header->sectionSize(column))
+      cut.push_back(ToBytes(tree->headerItem()->text(column)));
+  const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+  const QFontMetrics metrics(tree->font());  // the rows' texts have no font of their own
+  for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = tree->topLevelItem(row);
+    for (int column = 0; column < tree->columnCount(); ++column) {
+      const int width = tree->visualRect(tree->model()->index(row, column)).width();
+      if (metrics.horizontalAdvance(item->text(column)) + margins > width)
+        cut.push_back(ToBytes(item->text(column)));
+    }
+  }
+  return cut;
 }
 
 ControlPicture TestDriver::Picture(CDialog& dialog, int id) {

@@ -102,6 +102,19 @@ class TestDriver {
   // A key held down: its press, `repeats` presses that the keyboard repeats,
   // then its release.
   bool Hold(CDialog& dialog, const char* keys, int repeats);
+  // A key's press and its release on their own, and a repeat of a key held
+  // down in one of the forms that keyboards send. Key events carry times of
+  // their own, each 50 ms after the last, as a quick typist's.
+  enum class KeyRepeat {
+    Flagged,          // a press that the toolkit marks as repeated
+    Unflagged,        // a press with no release before it
+    ReleaseAndPress,  // a release and a press at the same time (X11 without detectable repeat)
+  };
+  bool KeyDown(CDialog& dialog, const char* keys);
+  bool Repeat(CDialog& dialog, const char* keys, KeyRepeat form);
+  bool KeyUp(CDialog& dialog, const char* keys);
+  // Another window takes the keyboard: the toolkit deactivates this one.
+  bool Deactivate(CDialog& dialog);
   // The close box (or Alt+F4). A disabled window keeps its close box: the
   // request reaches it, and it is up to the window to ignore it.
   bool RequestClose(CDialog& dialog);
@@ -136,6 +149,9 @@ class TestDriver {
   // --- Looking at windows
   std::string Text(CDialog& dialog, int id);
   ControlLook Look(CDialog& dialog, int id);
+  // The captions and texts of list view `id` that are cut short as drawn
+  // ("83,…" for "83,456"), captions first; empty when each fits its column.
+  std::vector<std::string> CutTexts(CDialog& dialog, int id);
   // What control `id` shows now, children included; empty when there is no such control.
   ControlPicture Picture(CDialog& dialog, int id);
   // The dialog's client area in pixels, its caption, its menu bar's items
@@ -179,9 +195,14 @@ class TestDriver {
   QWidget* Usable(CDialog& dialog, int id);
   // A usable edit field, given the focus; null for any other control.
   QWidget* EditField(CDialog& dialog, int id);
-  bool PressKey(CDialog& dialog, int key, int modifiers, int repeats = 0);
+  bool PressKey(CDialog& dialog, int key, int modifiers);
+  enum class KeyEvent { Press, RepeatedPress, Release };
+  bool SendKeyEvent(CDialog& dialog, const char* keys, KeyEvent event, uint64_t time);
+  bool SendKeyEvent(CDialog& dialog, int key, int modifiers, KeyEvent event, uint64_t time);
+  uint64_t NextKeyTime() { return m_keyTime += 50; }
   bool ClickRow(CDialog& dialog, int id, int row, int modifiers);
   QWidget* Window(CDialog& dialog);
 
   TestBackend m_harness;
+  uint64_t m_keyTime = 0;
 };

@@ -46,9 +46,11 @@ constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 constexpr UINT TPM_RETURNCMD = 0x0100;
 constexpr UINT SC_CLOSE = 0xF060;
 
-// List view: extended style, column format, next-item flag.
+// List view: extended style, column format, column widths, next-item flag.
 constexpr DWORD LVS_EX_FULLROWSELECT = 0x0020;
 constexpr int LVCFMT_LEFT = 0;
+constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
+constexpr int LVSCW_FILL = -3;  // ours: the width the other columns leave
 constexpr UINT LVNI_SELECTED = 0x0002;
 
 // Notification codes that a dialog can map by control id.

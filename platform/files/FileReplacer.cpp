@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/base/ProgramPath.h"
+#include "platform/base/ReadOnlyMode.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int FileReplacer::Replace(const std::string& target, const Contents& write) {
 
 int FileReplacer::Refusal(const FileStatus& old) {
   if (old.isFolder) return EISDIR;
-  if ((old.mode & 0222) == 0) return EROFS;
+  if (IsReadOnlyMode(old.mode)) return EROFS;
   if (!m_files.MayWrite(m_target)) return LastError();
   return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The profile (ini) functions of the Windows platform, on program paths
+// The profile (ini) functions that keep settings, on program paths
 // ("\home\me\TAVREL.ini"). The lines' format, and which line a write touches,
 // are ProfileText's; the settings decide which keys they keep.
 

@@ -50,8 +50,9 @@ class Backend {
   virtual int MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) = 0;
   // The user's choice of a file, as a program path; false for Cancel.
   virtual bool ChooseFile(FileChoice choice, std::string& programPath) = 0;
-  // Shows the menu at a screen position; the command chosen, 0 for none.
-  virtual UINT TrackPopup(const CMenu& menu, CPoint position) = 0;
+  // Shows the menu at a screen position, as a pop-up of `owner`'s window
+  // (null: none); the command chosen, 0 for none.
+  virtual UINT TrackPopup(const CMenu& menu, CPoint position, CWnd* owner) = 0;
   // The owner of modal dialogs when the program names no main window.
   virtual CWnd* MainWindow() { return nullptr; }
 };

@@ -17,8 +17,10 @@
 // An axis without a fixed range runs from 0 to a round value at or above its
 // largest value, ticked at round steps (whole steps for whole values), and from
 // 0 to 1 when it has no value above 0. When the category labels would crowd
-// each other, every n-th is shown, counted back from the last. The legend
-// shows when there are two series or more.
+// each other, every n-th is shown, counted back from the last; a chart that
+// must name each category turns its labels upright instead (kUpright), and
+// thins them only when even so they would crowd. The legend shows when there
+// are two series or more.
 #include <limits>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ class CChartCtrl : public CWnd {
  public:
   enum SeriesKind { kBars, kLine };
   enum Axis { kLeftAxis, kRightAxis };
+  enum LabelFit { kThinOut, kUpright };
   // A value that is not there: no bar, and a line passes over it.
   static constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
@@ -45,6 +48,8 @@ class CChartCtrl : public CWnd {
   void SetAxisRange(Axis axis, double minimum, double maximum);
   // A printf format for the axis's labels, of one double: "%.0f", "%.0f%%".
   void SetAxisLabelFormat(Axis axis, const char* format);
+  // How crowded category labels make room; kThinOut at first.
+  void SetCategoryLabelFit(LabelFit fit);
 
   std::vector<std::string> GetCategories() const;
   int GetSeriesCount() const;

@@ -23,7 +23,10 @@
 // either case, VK_SPACE) runs its handler once per press, whatever control has
 // the focus, except an edit field, which types it; with Ctrl, Alt or Meta held
 // it is not that key. The key does nothing else: Space presses no focused
-// button, and a key held down does not repeat.
+// button. A key held down presses once, in whatever form the keyboard repeats
+// it (HeldKeys); a window that loses the focus forgets the keys held, as
+// ForgetHeldKeys does, since their releases go elsewhere.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +36,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/HeldKeys.h"
 #include "platform/ui/MessageMap.h"
 
 class DialogWindow;
@@ -62,6 +66,9 @@ class CDialog : public CWnd {
 
   // Routes a command as if its button or menu item had been chosen.
   void SendCommand(int id);
+  // Lets every mapped key press again, as if all were released: for a point
+  // after which no earlier press may hold back the next (a new question).
+  void ForgetHeldKeys() { m_heldKeys.Forget(); }
 
   // A wrapper for any control by id; owned by the dialog, null when no such
   // control exists.
@@ -140,8 +147,9 @@ class CDialog : public CWnd {
   void PressEnter();
   void PressEscape();
   // False when the map has no such key; a repeat of a mapped key is taken
-  // without running its handler.
-  bool PressMappedKey(UINT key, bool repeat);
+  // without running its handler. `time`: the event's, in milliseconds.
+  bool PressMappedKey(UINT key, uint64_t time, bool flaggedRepeat);
+  void ReleaseKey(UINT key, uint64_t time) { m_heldKeys.Release(key, time); }
   void ShowSystemMenu(CPoint screen);
 
   int m_templateId;
@@ -150,6 +158,7 @@ class CDialog : public CWnd {
   DialogWindow* m_window = nullptr;
   std::vector<QWidget*> m_controls;  // in template order
   MessageMap m_map;
+  HeldKeys m_heldKeys;
   CMenu m_systemMenu;
   CMenu m_menuBar;
   std::vector<CWnd*> m_bound;

@@ -15,7 +15,7 @@ struct FileChoice;
 class CFileDialog {
  public:
   // defaultExt: added to a typed name without extension (see FileFilter);
-  // fileName: the name offered at first; filter: in the Windows form.
+  // fileName: the name offered at first; filter: entries between '|' (FileFilter).
   CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr,
               DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
               CWnd* parent = nullptr);

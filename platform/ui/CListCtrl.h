@@ -17,6 +17,11 @@ class CListCtrl : public CWnd {
   // Returns the column's index, or -1. Columns come before the rows.
   int InsertColumn(int index, const char* caption, int format = LVCFMT_LEFT, int width = -1);
   int GetColumnCount() const;
+  // Pixels; LVSCW_AUTOSIZE_USEHEADER: the widest of the column's caption and
+  // of its texts now; LVSCW_FILL: what the other columns leave of the list's
+  // width, kept as the list changes (a text wider than that is cut short).
+  BOOL SetColumnWidth(int column, int width);
+  int GetColumnWidth(int column) const;
   // A row with its first column's text; returns its index, or -1.
   int InsertItem(int index, const char* text);
   // A row that refers to `data` from the start: no change notice is sent for

@@ -64,7 +64,7 @@ bool CMenu::HasCommand(UINT command) const {
 }
 
 UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
-  const UINT command = Backend::Current().TrackPopup(*this, CPoint{x, y});
+  const UINT command = Backend::Current().TrackPopup(*this, CPoint{x, y}, owner);
   if (flags & TPM_RETURNCMD) return command;
   if (command != 0)
     if (auto* dialog = dynamic_cast<CDialog*>(owner)) dialog->SendCommand(static_cast<int>(command));

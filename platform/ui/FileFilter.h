@@ -1,6 +1,6 @@
 #pragma once
-// Reads a file-dialog filter in the Windows form, description and patterns
-// between '|' and "||" at the end ("問題ファイル (*.kvz)|*.kvz|All Files
+// Reads a file-dialog filter, each entry a description and its patterns
+// between '|', with "||" at the end ("問題ファイル (*.kvz)|*.kvz|All Files
 // (*.*)|*.*||"), into the toolkit's name filters, one per entry:
 // "問題ファイル (*.kvz)", "All Files (*)". Patterns separated by ';' become
 // space-separated, and "*.*" becomes "*", which on Linux also matches names

@@ -204,8 +204,13 @@ TEST_F(HistoryWindowTest, AHistoryThatCannotBeKeptIsSaidOnceAndPlayGoesOn) {
       {"a_folder_in_its_place", [](const std::string& path) { fs::create_directories(path + "/x"); },
        "解答の履歴を記録できません\nkvz/history.sqlite3: フォルダです" + tail},
       {"not_a_database", [](const std::string& path) { std::ofstream(path) << std::string(512, 'x'); },
-       "解答の履歴を記録できません\nkvz/history.sqlite3: データベースのエラー 26 (file is not a database)" +
-           tail},
+       "解答の履歴を記録できません\nkvz/history.sqlite3: SQLite のデータベースではありません" + tail},
+      {"read_only",
+       [](const std::string& path) {
+         std::ofstream(path).flush();
+         fs::permissions(path, fs::perms(0444));
+       },
+       "解答の履歴を記録できません\nkvz/history.sqlite3: 読み取り専用です" + tail},
       {"a_newer_version",
        [](const std::string& path) { HistoryDatabase(path).Rows("PRAGMA user_version=7"); },
        "解答の履歴を記録できません\nkvz/history.sqlite3: "
@@ -248,7 +253,7 @@ TEST_F(HistoryWindowTest, ALockedHistoryLosesOnlyTheAnswersMeanwhile) {
   }
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
   EXPECT_EQ(driver.MessageBoxes()[0].text,
-            "解答の履歴を記録できません\nkvz/history.sqlite3: データベースのエラー 5 (database is locked)\n"
+            "解答の履歴を記録できません\nkvz/history.sqlite3: ほかのプログラムが使用中です\n"
             "出題はこのまま続けます。記録できなかった解答は履歴に残りません。");
   other.Rows("COMMIT");
   Draw(QuestionKind::FourCharWord);
@@ -438,6 +443,71 @@ TEST_F(HistoryWindowTest, StatisticsFindTheOrderingQuestionOnShow) {
   });
   ASSERT_TRUE(driver.MenuCommand(*window, ID_STATISTICS));
   EXPECT_EQ(weakest, "順");
+}
+
+// A review reads: with no history it says so and makes none, and a history
+// that a past run left gets no -wal or -shm file beside it.
+TEST_F(ReviewWindowTest, CreatesNoFile) {
+  Start();
+  ASSERT_TRUE(Review(3));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text, "解答の履歴はまだありません。出題フラグはそのままです");
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"TAVREL.ini", "kvz/pc.kvz"}));
+  window.reset();
+  StartAfter({{QuestionKind::TrueFalse, kMinute, false}});
+  ASSERT_TRUE(Review(3));
+  EXPECT_EQ(Askable(), std::vector<QuestionKind>{QuestionKind::TrueFalse});
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"TAVREL.ini", "kvz/history.sqlite3", "kvz/pc.kvz"}));
+}
+
+// The cause on the second line of a message: "読み込みに失敗しました\nkvz/history.sqlite3: <cause>".
+std::string CauseIn(const std::string& message) {
+  const size_t line = message.find('\n') + 1;
+  const size_t from = message.find(": ", line) + 2;
+  return message.substr(from, message.find('\n', from) - from);
+}
+
+// One fault reads the same wherever it is met: the message of the play, of a
+// review and of the statistics window give the same cause, in words.
+TEST_F(ReviewWindowTest, PlayReviewAndStatisticsGiveTheSameCause) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> spoil;  // given the native path
+    const char* cause;
+  } cases[] = {
+      {"not_a_database", [](const std::string& path) { std::ofstream(path) << std::string(512, 'x'); },
+       "SQLite のデータベースではありません"},
+      {"a_table_with_other_columns",
+       [](const std::string& path) {
+         HistoryDatabase(path).Rows("CREATE TABLE answers(day TEXT, score INTEGER); PRAGMA user_version=1");
+       },
+       "表の形が TAVREL の解答の履歴と違います"},
+      {"a_newer_version",
+       [](const std::string& path) { HistoryDatabase(path).Rows("PRAGMA user_version=7"); },
+       "新しい版の TAVREL が作った形式です（形式 7）。このままにしておきます"},
+      {"a_folder", [](const std::string& path) { fs::create_directories(path + "/x"); }, "フォルダです"},
+  };
+  fs::create_directories(folder.Native() + "/kvz");
+  for (const auto& c : cases) {
+    window.reset();
+    ForgetHistory();
+    c.spoil(HistoryPath());
+    Start();
+    const size_t said = driver.MessageBoxes().size();
+    Draw(QuestionKind::TrueFalse);
+    Answer(QuestionKind::TrueFalse, true);
+    ASSERT_TRUE(Review(3)) << c.name;
+    std::string statistics;
+    driver.ScriptModal([&](CDialog& dialog) {
+      statistics = driver.Text(dialog, IDC_STAT_EMPTY);
+      EXPECT_TRUE(driver.Click(dialog, IDCANCEL));
+    });
+    ASSERT_TRUE(driver.MenuCommand(*window, ID_STATISTICS)) << c.name;
+    ASSERT_EQ(driver.MessageBoxes().size(), said + 2) << c.name;
+    EXPECT_EQ(CauseIn(driver.MessageBoxes()[said].text), c.cause) << c.name;
+    EXPECT_EQ(CauseIn(driver.MessageBoxes()[said + 1].text), c.cause) << c.name;
+    EXPECT_EQ(CauseIn(statistics), c.cause) << c.name;
+  }
 }
 
 TEST_F(ReviewWindowTest, AHistoryThatCannotBeReadIsSaid) {

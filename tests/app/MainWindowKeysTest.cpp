@@ -164,24 +164,125 @@ TEST_F(MainWindowKeysTest, AHeldKeyPressesOnce) {
   EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
 }
 
-TEST_F(MainWindowKeysTest, SpaceIsNextQuestionWhereverTheFocusIs) {
-  Start(kChoice + kTrueFalse);
-  ASSERT_TRUE(driver.Press(*window, "Space"));  // at the start, as Enter
-  EXPECT_TRUE(Shown(IDC_ANSWER0));
-  Draw(QuestionKind::FourChoice);
-  ASSERT_TRUE(driver.Focus(*window, IDC_ANSWER0 + 2));
-  driver.Advance(300);
-  ASSERT_NE(Text(IDC_QUESTION_LABEL), "");
-  ASSERT_TRUE(driver.Press(*window, "Space"));  // a new question, the focused choice not pressed
-  EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");
-  EXPECT_TRUE(sounds.Paths().empty());
-  Answer(QuestionKind::FourChoice, false);
-  ASSERT_TRUE(driver.TimerRunning(*window, 2));
-  ASSERT_TRUE(driver.Press(*window, "Space"));  // no waiting for the advance
-  EXPECT_FALSE(driver.TimerRunning(*window, 2));
-  EXPECT_TRUE(driver.TimerRunning(*window, 0));
-  EXPECT_EQ(sounds.Paths().size(), 1u);
+// Under X11 a held key may repeat without the toolkit's flag: as presses with
+// no release between them, or as a release and a press at one time.
+TEST_F(MainWindowKeysTest, AHeldKeyPressesOnceHoweverTheKeyboardRepeatsIt) {
+  using Form = TestDriver::KeyRepeat;
+  Start(kWord);
+  for (const Form form : {Form::Unflagged, Form::ReleaseAndPress}) {
+    Draw(QuestionKind::FourCharWord);
+    ASSERT_TRUE(driver.KeyDown(*window, "3"));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver.Repeat(*window, "3", form));
+    ASSERT_TRUE(driver.KeyUp(*window, "3"));
+    EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2)) << static_cast<int>(form);
+    EXPECT_TRUE(sounds.Paths().empty()) << static_cast<int>(form);
+  }
 }
+
+// A key whose release never came (it went to another window) presses in the
+// next question; pressed again, it types again.
+TEST_F(MainWindowKeysTest, ANewQuestionForgetsTheKeysHeld) {
+  Start(kWord);
+  Draw(QuestionKind::FourCharWord);
+  ASSERT_TRUE(driver.KeyDown(*window, "3"));
+  Draw(QuestionKind::FourCharWord);
+  ASSERT_TRUE(driver.KeyDown(*window, "3"));
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
+  ASSERT_TRUE(driver.KeyUp(*window, "3"));
+  ASSERT_TRUE(driver.Press(*window, "3"));
+  EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2) + Text(kSmall0 + 2));
+}
+
+// Where the window stands when 「次の問題へ」 is pressed.
+enum class Moment {
+  Start,
+  Reading,
+  OrderingHalfTyped,
+  FocusOnAChoice,
+  JudgedWrong,
+  JudgedRight,
+  NothingLeft
+};
+
+struct NextCase {
+  const char* name;
+  Moment moment;
+  const char* press;  // a key, "Enter" or "click"
+  bool draws;
+};
+
+void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
+
+// Space is only a way to the next question once the one on show is judged:
+// it never skips a question nobody answered. A click and Enter (the focus on
+// 「次の問題へ」) skip as they always have.
+const NextCase kNextCases[] = {
+    {"space_at_the_start", Moment::Start, "Space", true},
+    {"space_while_the_question_is_read", Moment::Reading, "Space", false},
+    {"space_with_half_an_order_typed", Moment::OrderingHalfTyped, "Space", false},
+    {"space_presses_no_focused_choice", Moment::FocusOnAChoice, "Space", false},
+    {"space_after_a_wrong_answer", Moment::JudgedWrong, "Space", true},
+    {"space_after_a_right_answer", Moment::JudgedRight, "Space", true},
+    {"space_with_nothing_left", Moment::NothingLeft, "Space", false},
+    {"click_while_the_question_is_read", Moment::Reading, "click", true},
+    {"enter_while_the_question_is_read", Moment::Reading, "Enter", true},
+};
+
+class NextQuestionTest : public MainWindowKeysTest, public ::testing::WithParamInterface<NextCase> {
+ protected:
+  void Reach(Moment moment) {
+    // A right answer clears the drawn question's flag, the last one, only where nothing is to be left.
+    const std::string clears = moment == Moment::NothingLeft ? "1" : "0";
+    Start(kChoice + kOrdering, "CharSpeed=100\r\nNextDelay=3000\r\nSound=1\r\nCorrect=" + clears + "\r\n");
+    const QuestionKind kind =
+        moment == Moment::OrderingHalfTyped ? QuestionKind::Ordering : QuestionKind::FourChoice;
+    if (moment != Moment::Start) Draw(kind);
+    driver.Advance(300);
+    if (moment == Moment::OrderingHalfTyped) driver.Press(*window, "1");
+    if (moment == Moment::FocusOnAChoice) {
+      ASSERT_TRUE(driver.Focus(*window, IDC_ANSWER0 + 2));
+    }
+    if (moment == Moment::JudgedWrong || moment == Moment::JudgedRight || moment == Moment::NothingLeft)
+      Answer(kind, moment != Moment::JudgedWrong);
+    if (moment == Moment::NothingLeft) {  // the right answer cleared the last flag
+      driver.Advance(3000);
+      ASSERT_EQ(Text(IDC_QUESTION_LABEL), "出題できる問題がありません");
+    }
+  }
+  void Give(const char* press) {
+    const std::string how = press;
+    if (how == "click")
+      ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
+    else if (how == "Enter")
+      ASSERT_TRUE(driver.PressEnter(*window));
+    else
+      ASSERT_TRUE(driver.Press(*window, press));
+  }
+};
+
+TEST_P(NextQuestionTest, DrawsOnlyWhenNoQuestionWaitsForItsAnswer) {
+  const NextCase& c = GetParam();
+  Reach(c.moment);
+  const std::string text = Text(IDC_QUESTION_LABEL);
+  const std::string input = Text(IDC_INPUT_LABEL);
+  const size_t soundsBefore = sounds.Paths().size();
+  const bool advancing = driver.TimerRunning(*window, 2);
+  Give(c.press);
+  EXPECT_EQ(sounds.Paths().size(), soundsBefore);  // no answer given by the press
+  if (c.draws) {
+    EXPECT_TRUE(Shown(IDC_ANSWER0));
+    EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");  // read from its start
+    EXPECT_TRUE(driver.TimerRunning(*window, 0));
+    EXPECT_FALSE(driver.TimerRunning(*window, 2));  // no waiting for the advance
+  } else {
+    EXPECT_EQ(Text(IDC_QUESTION_LABEL), text);
+    EXPECT_EQ(Text(IDC_INPUT_LABEL), input);
+    EXPECT_EQ(driver.TimerRunning(*window, 2), advancing);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, NextQuestionTest, ::testing::ValuesIn(kNextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Keys leave the focus where it is: Enter still presses the focused button
 // (「次の問題へ」 from the start), and Esc still ends the window unsaved.
@@ -317,6 +418,24 @@ TEST_F(MainWindowKeysTest, RemainingCountFollowsTheEditor) {
     driver.PressEscape(editor);
   });
   ASSERT_TRUE(driver.MenuCommand(*window, ID_EDIT_QUESTIONS));
+  EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 1 問");
+}
+
+// 復習 sets the flags of missed questions: the count shows them at once.
+TEST_F(MainWindowKeysTest, RemainingCountFollowsTheReview) {
+  Start(kChoice + kTrueFalse);
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, false);  // a miss in the history
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, true);  // its flag cleared
+  ASSERT_EQ(Text(IDC_REMAINING_LABEL), "残り 0 問");
+  driver.ScriptModal([&](CDialog& review) {
+    EXPECT_TRUE(driver.Click(review, IDC_PERIOD0 + 3));  // all
+    EXPECT_TRUE(driver.Click(review, IDOK));
+  });
+  ASSERT_TRUE(driver.MenuCommand(*window, ID_REVIEW));
+  ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+  EXPECT_EQ(driver.MessageBoxes()[0].text, "この期間に間違えた 1 問に出題フラグを付けました");
   EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 1 問");
 }
 

@@ -5,10 +5,10 @@
 #   data_safety_e2e.sh <tavrel executable> <send_close_request executable>
 #
 # Cases: a second start on a working folder in use, and a start after the first
-# was killed; a question file that lost lines (kept beside it at the close); one
-# in UTF-8 (kept at the close, then written as Shift-JIS); one that cannot be
-# read (never written); a linked, private question file (link and
-# bits stay); a read-only question file (the close asks, and gives up on Cancel);
+# was killed; a question file that lost lines, in another encoding or to a NUL
+# byte (kept beside it at the close); one in UTF-8 (kept at the close, then
+# written as Shift-JIS); one that cannot be read (never written); a linked,
+# private question file (link and bits stay); a read-only question file (the close asks, and gives up on Cancel);
 # the program in folders whose names have no Shift-JIS form (its settings file
 # is found and written there).
 set -euo pipefail
@@ -64,9 +64,15 @@ case_second_start() {
   echo "second start: said and ended, no file touched; a killed run's lock taken over"
 }
 
+# Lines that give no question: one in another encoding, and one whose NUL
+# byte would cut its text short.
+euc_jp_line() { printf '雑学,○×,EUC-JP の行,○,1\r\n' | iconv -t EUC-JP; }
+nul_line() { printf '雑学,○×,前半\0後半の文,○,1\r\n' | iconv -t CP932; }
+
 case_lost_lines() {
-  local work; work=$(new_work lost)
-  { cp932 '雑学,○×,地球は丸い,○,1'; printf '\r\n'; printf '雑学,○×,EUC-JP の行,○,1\r\n' | iconv -t EUC-JP; } >"$work/kvz/pc.kvz"
+  local lost=$1
+  local work; work=$(new_work "lost-$lost")
+  { cp932 '雑学,○×,地球は丸い,○,1'; printf '\r\n'; "$lost"; } >"$work/kvz/pc.kvz"
   local loaded; loaded=$(md5sum < "$work/kvz/pc.kvz")
   start "$work"; local run=$pid
   wait_until message_box_up 1
@@ -77,8 +83,10 @@ case_lost_lines() {
   press_enter_on_box  # where the file was kept
   wait_until ended "$run"
   [[ -f "$work/kvz/pc-backup-1.kvz" && $(md5sum < "$work/kvz/pc-backup-1.kvz") == "$loaded" ]] ||
-    fail "lost lines: the file as loaded was not kept"
-  echo "lost lines: said at the start, the file kept as kvz/pc-backup-1.kvz at the close"
+    fail "lost lines ($lost): the file as loaded was not kept"
+  [[ $(md5sum < "$work/kvz/pc.kvz") == $( (cp932 '雑学,○×,地球は丸い,○,1'; printf '\r\n') | md5sum) ]] ||
+    fail "lost lines ($lost): kvz/pc.kvz holds more than the one question"
+  echo "lost lines ($lost): said at the start, the file kept as kvz/pc-backup-1.kvz at the close"
 }
 
 case_utf8() {
@@ -184,7 +192,8 @@ case_program_folder() {
 }
 
 case_second_start
-case_lost_lines
+case_lost_lines euc_jp_line
+case_lost_lines nul_line
 case_utf8
 case_unreadable
 case_link_and_bits

@@ -2,19 +2,24 @@
 # End to end, TAVREL as a package: builds the Debian package with CPack from
 # this build, checks what it declares, unpacks it into a scratch root as dpkg
 # would into /, and checks what it holds (files, icon sizes, sounds, the
-# sample set) and that its desktop entry and AppStream metadata are valid.
+# sample set), that its desktop entry and AppStream metadata are valid, and
+# that lintian finds nothing against Debian's rules but the one override.
 # Then starts the unpacked program as the desktop entry's Exec line says, in
 # a scratch home, twice: the first start fills the user's question folder,
 # the settings dialog saves under the scratch config folder and the close box
 # saves the questions there; the second start keeps the user's question file
 # and shows the settings as saved. Nothing is ever written under the prefix.
 #
-#   install_e2e.sh <the build's CPackConfig.cmake> <send_close_request executable> <sample set>
+#   install_e2e.sh <the build's CPackConfig.cmake> <send_close_request executable> <sample set> [sanitized]
+#
+# A sanitized build's package is not hardened as a shipped one is: lintian
+# does not judge it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 begin "$@"  # $program is the CPack configuration here
 cpack_config=$program
 sample=$(realpath "$3")
+sanitized=${4:-}
 scratch=$(mktemp -d)
 log=$scratch/log
 trap 'rm -rf "$scratch"' EXIT
@@ -42,12 +47,22 @@ for size in 16 22 24 32 48 64 128 256; do
   icon=$share/icons/hicolor/${size}x${size}/apps/tavrel.png
   [[ -f $icon && $(identify -format %wx%h "$icon") == "${size}x${size}" ]] || fail "icon $size: $(ls "$icon" 2>&1)"
 done
+[[ $(identify -format %m "$share/icons/hicolor/scalable/apps/tavrel.svg") == SVG ]] || fail "no scalable icon"
 desktop=$share/applications/tavrel.desktop
 desktop-file-validate "$desktop" || fail "desktop entry"
 grep -qx 'Categories=Education;' "$desktop" || fail "category"
 grep -q '^Name\[ja\]=' "$desktop" && grep -q '^Comment\[ja\]=' "$desktop" || fail "no Japanese name or comment"
 appstreamcli validate-tree --no-net --pedantic "$root" || fail "AppStream metadata"
 echo "the package holds the program, its data and a valid desktop entry and metadata"
+
+# Debian's rules, every level of them: the Shift-JIS sample set, which is
+# meant, is the one thing said, and its override says so.
+if [[ -z $sanitized ]]; then
+  lintian --pedantic --display-info --show-overrides "$deb" >"$scratch/lintian.log" 2>&1 || true
+  [[ $(grep -v '^N:' "$scratch/lintian.log") == "O: tavrel: national-encoding [usr/share/tavrel/kvz/pc.kvz]" ]] ||
+    fail "lintian: $(cat "$scratch/lintian.log")"
+  echo "lintian --pedantic reports nothing but the sample set's override"
+fi
 
 # Started as the desktop starts it: the Exec line's command found on the
 # PATH, in the home folder, with the XDG folders at their defaults.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -105,10 +106,68 @@ TEST_F(AnswerHistoryTest, RefusalsAreStatuses) {
   for (const auto& c : cases) {
     const HistoryStatus status = history.Open(c.path);
     EXPECT_EQ(status.outcome, c.outcome) << c.name;
-    EXPECT_EQ(status.code, c.code) << c.name << " " << status.text;
+    EXPECT_EQ(status.code, c.code) << c.name << " " << status.Cause();
     EXPECT_FALSE(history.IsOpen()) << c.name;
   }
   EXPECT_EQ(folder.Read("garbage.sqlite3"), std::string(4096, 'x'));
+}
+
+// A file without a write bit for anyone stays as it is even for a process
+// that could write it (the tests run as root), as the question file does.
+TEST_F(AnswerHistoryTest, AReadOnlyFileIsRefusedUntouched) {
+  ASSERT_TRUE(history.Open(Path()).Ok());
+  ASSERT_TRUE(history.Record({10, 1, 0, 0, false, 5}).Ok());
+  history.Close();
+  std::filesystem::permissions(Native(), std::filesystem::perms(0444));
+  const std::string before = folder.Read("history.sqlite3");
+  const HistoryStatus status = history.Open(Path());
+  EXPECT_EQ(status.outcome, HistoryStatus::SystemFailed);
+  EXPECT_EQ(status.Cause(), "読み取り専用です");
+  EXPECT_FALSE(history.IsOpen());
+  EXPECT_EQ(folder.Read("history.sqlite3"), before);
+  EXPECT_EQ(HistoryDatabase(Native()).One("SELECT count(*) FROM answers"), "1");
+}
+
+// Every window words a failure with these: each code that TAVREL can meet in
+// words of its own, extended codes by their primary one, others by number.
+TEST(HistoryCauseTest, SqliteCodesInWords) {
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {
+      {SQLITE_NOTADB, "SQLite のデータベースではありません"},
+      {SQLITE_CORRUPT, "データベースが壊れています"},
+      {SQLITE_CORRUPT_INDEX, "データベースが壊れています"},
+      {SQLITE_ERROR, "表の形が TAVREL の解答の履歴と違います"},
+      {SQLITE_CONSTRAINT_NOTNULL, "表の制約が TAVREL の解答の履歴と違います"},
+      {SQLITE_BUSY, "ほかのプログラムが使用中です"},
+      {SQLITE_IOERR_WRITE, "入出力エラーが起きました"},
+      {SQLITE_FULL, "ディスクに空きがありません"},
+      {SQLITE_READONLY_DBMOVED, "読み取り専用です"},
+      {SQLITE_INTERNAL, "SQLite の不明なエラーです（番号 2）"},
+      {1234567, "SQLite の不明なエラーです（番号 1234567）"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SqliteErrorText(c.code), c.text) << c.code;
+}
+
+// A refusal that SQLite passes on from the system is told by its errno; a
+// fault of the database itself by SQLite's code, whatever errno lingers.
+TEST(HistoryCauseTest, TheSystemsRefusalsByTheirErrno) {
+  const struct {
+    const char* name;
+    int code;
+    int systemError;
+    const char* cause;
+  } cases[] = {
+      {"cannot_open", SQLITE_CANTOPEN, EACCES, "アクセスが許可されていません"},
+      {"disk_full", SQLITE_FULL, ENOSPC, "ディスクに空きがありません"},
+      {"write_error", SQLITE_IOERR_WRITE, EDQUOT, "ディスクの使用量の上限に達しています"},
+      {"before_sqlite", 0, EISDIR, "フォルダです"},
+      {"not_a_database", SQLITE_NOTADB, EIO, "SQLite のデータベースではありません"},
+      {"cannot_open_no_errno", SQLITE_CANTOPEN, 0, "ファイルを開けません"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HistoryStatus::OfSqlite(c.code, c.systemError).Cause(), c.cause) << c.name;
 }
 
 // Another connection in the middle of a write: the record gives up after the
@@ -120,7 +179,7 @@ TEST_F(AnswerHistoryTest, ALockedDatabaseFailsTheRecordWithoutWaiting) {
   const HistoryStatus status = history.Record({1, 1, 0, 0, false, 1});
   EXPECT_EQ(status.outcome, HistoryStatus::DatabaseFailed);
   EXPECT_EQ(status.code & 0xff, SQLITE_BUSY);
-  EXPECT_FALSE(status.text.empty());
+  EXPECT_EQ(status.Cause(), "ほかのプログラムが使用中です");
   other.Rows("COMMIT");
   EXPECT_TRUE(history.Record({2, 2, 0, 0, false, 1}).Ok());
 }

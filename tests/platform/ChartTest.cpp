@@ -180,6 +180,24 @@ TEST_F(ChartTest, CrowdedLabelsThinOutCountedBackFromTheLast) {
   EXPECT_EQ(ShownLabels(kNarrow), (std::vector<std::string>{"6/1", "6/2", "6/3"}));
 }
 
+// Asked to name each category, crowded labels stand upright; labels with
+// room enough, and far too many, stay as they would.
+TEST_F(ChartTest, UprightLabelsNameEachCategory) {
+  const std::vector<std::string> ranges = {"0-1", "1-2", "2-3", "3-5", "5-7", "7-10", "10-15", "15-20"};
+  window.narrow.SetCategoryLabelFit(CChartCtrl::kUpright);
+  window.narrow.SetCategories(ranges);
+  window.narrow.AddSeries(CChartCtrl::kBars, "n", std::vector<double>(ranges.size(), 1));
+  auto* axis = static_cast<QCategoryAxis*>(Chart(kNarrow)->axes(Qt::Horizontal).front());
+  EXPECT_EQ(ShownLabels(kNarrow), ranges);
+  EXPECT_EQ(axis->labelsAngle(), -90);
+  window.narrow.SetCategories({"a", "b"});
+  axis = static_cast<QCategoryAxis*>(Chart(kNarrow)->axes(Qt::Horizontal).front());
+  EXPECT_EQ(ShownLabels(kNarrow), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(axis->labelsAngle(), 0);
+  window.narrow.SetCategories(std::vector<std::string>(200, "x"));
+  EXPECT_LT(ShownLabels(kNarrow).size(), 200u);
+}
+
 TEST_F(ChartTest, AHeldRedrawShowsTheChangesWhenReleased) {
   window.wide.SetCategories({"a", "b"});
   window.wide.SetRedraw(FALSE);

@@ -1,4 +1,4 @@
-// File dialogs: the Windows filter string becomes the toolkit's entries; the
+// File dialogs: the '|' filter string becomes the toolkit's entries; the
 // default name and extension are offered; a save dialog asks before it
 // replaces a file; the chosen path comes back in the program's form.
 #include "platform/ui/CFileDialog.h"

@@ -48,8 +48,8 @@ enum TestResourceId : int {
   IDC_LOWER_CASE_EDIT = 1110,
 
   // Options dialog.
-  IDC_TRACK_BAR = 1200,
-  IDC_OPTION0 = 1201,  // check boxes 1201 and 1202
+  IDC_TRACK_BAR = 1200,  // labelled 速さ, between 速い and 遅い
+  IDC_OPTION0 = 1201,    // check boxes 1201 and 1202
   IDC_OPTION1 = 1202,
   IDC_HIDDEN_OPTION = 1203,
 };

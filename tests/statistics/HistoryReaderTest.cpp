@@ -143,10 +143,10 @@ const FileCase kFiles[] = {
      [](HistoryReaderTest& test, const std::string&) {
        test.MakeHistory()->Execute("PRAGMA user_version=2");
      },
-     HistoryRead::kUnknownFormat, "答えの記録の形式（版 2）を読めません"},
+     HistoryRead::kUnknownFormat, "新しい版の TAVREL が作った形式です（形式 2）。このままにしておきます"},
     {"no_answers_table",
      [](HistoryReaderTest& test, const std::string&) { test.MakeHistory()->Execute("DROP TABLE answers"); },
-     HistoryRead::kUnknownFormat, "答えの記録の形式（版 1）を読めません"},
+     HistoryRead::kUnknownFormat, "表の形が TAVREL の解答の履歴と違います"},
 };
 
 TEST_P(UnusableFile, GivesAnEmptyLogAndSaysWhy) {
@@ -155,7 +155,7 @@ TEST_P(UnusableFile, GivesAnEmptyLogAndSaysWhy) {
   m_log.Append({1, 1, 0, 0, true, 1});  // what was there before goes
   const HistoryRead read = HistoryReader::Read(Path(), m_log);
   EXPECT_EQ(read.outcome, c.outcome);
-  EXPECT_EQ(read.Cause(), c.cause);
+  EXPECT_EQ(read.Status().Cause(), c.cause);
   EXPECT_TRUE(m_log.Empty());
 }
 

@@ -58,22 +58,16 @@ struct PeriodCase {
   int64_t correct;
   double medianMs;
   std::array<int64_t, TimeHistogram::kBuckets> times;
-  std::vector<int64_t> weakest;  // identities, weakest first
+  std::vector<int64_t> weakest;  // identities, weakest first: only those missed
 };
 
 void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
 
 const PeriodCase kPeriodCases[] = {
-    {"today", Period::kToday, 4, 2, 2750, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}, {102, 101, 103}},
-    {"seven_days", Period::kWeek, 7, 3, 4000, {1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101, 104, 103}},
-    {"thirty_days", Period::kMonth, 9, 5, 3000, {1, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101, 104, 103}},
-    {"all_time",
-     Period::kAll,
-     10,
-     5,
-     2750,
-     {2, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1},
-     {102, 105, 101, 106, 104, 103}},
+    {"today", Period::kToday, 4, 2, 2750, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}, {102}},
+    {"seven_days", Period::kWeek, 7, 3, 4000, {1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101}},
+    {"thirty_days", Period::kMonth, 9, 5, 3000, {1, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101}},
+    {"all_time", Period::kAll, 10, 5, 2750, {2, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101, 106}},
 };
 
 class PeriodFigures : public StatisticsTest, public ::testing::WithParamInterface<PeriodCase> {};
@@ -129,7 +123,7 @@ TEST_F(StatisticsTest, SevenDaysByKindAndByGenre) {
   EXPECT_EQ(Rows(report.byKind), kinds);
   const std::vector<GroupRow> genres = {{0, 1, 1, 800}, {1, 1, 1, 12000}, {3, 4, 1, 3250}, {7, 1, 0, 65000}};
   EXPECT_EQ(Rows(report.byGenre), genres);
-  ASSERT_EQ(report.weakest.size(), 5u);
+  ASSERT_EQ(report.weakest.size(), 3u);
   EXPECT_EQ(report.weakest[0].Misses(), 2);
   EXPECT_EQ(report.weakest[0].kind, KindNumber(QuestionKind::FourChoice));
   EXPECT_DOUBLE_EQ(report.weakest[1].figures.medianMs, 65000);
@@ -154,8 +148,25 @@ TEST_F(StatisticsTest, OneAnswer) {
   EXPECT_EQ(report.total.medianMs, 4321);
   ASSERT_EQ(report.series.buckets.size(), 30u);  // no fewer than the other periods chart
   EXPECT_EQ(report.series.buckets.back().answered, 1);
-  ASSERT_EQ(report.weakest.size(), 1u);
-  EXPECT_EQ(report.weakest[0].Misses(), 0);
+  EXPECT_TRUE(report.weakest.empty());  // a right answer is no weakness
+}
+
+// Ten missed questions at most, the most missed first, then the slowest;
+// questions answered slowly but right are not among them.
+TEST_F(StatisticsTest, TheWeakestAreTenOfTheMissed) {
+  AnswerLog log;
+  for (int question = 0; question < 24; ++question)
+    log.Append(A(kNow - kHour + question, question, QuestionKind::TrueFalse, 0, question % 2 == 0,
+                 1000 + 1000 * question));
+  const auto weakest = [&log] {
+    std::vector<int64_t> identities;
+    for (const WeakQuestion& question : Statistics::Compute(log, Period::kAll, kNow).weakest)
+      identities.push_back(question.question);
+    return identities;
+  };
+  EXPECT_EQ(weakest(), (std::vector<int64_t>{23, 21, 19, 17, 15, 13, 11, 9, 7, 5}));
+  log.Append(A(kNow - kHour + 30, 3, QuestionKind::TrueFalse, 0, false, 1));
+  EXPECT_EQ(weakest(), (std::vector<int64_t>{3, 23, 21, 19, 17, 15, 13, 11, 9, 7}));
 }
 
 // The short periods chart the last 30 days; all time charts from its first day.

@@ -31,6 +31,7 @@ constexpr int64_t kJune15 = 1718377200000;  // 2024-06-15 00:00 in Tokyo
 constexpr int64_t kNow = kJune15 + 12 * kHour;
 
 using Rows = std::vector<std::vector<std::string>>;
+const Rows kNoneMissed = {{"この期間に間違えた問題はありません", "", "", "", ""}};
 
 const int kFigures[] = {IDC_STAT_SUMMARY, IDC_STAT_KINDS,   IDC_STAT_GENRES,
                         IDC_STAT_DAILY,   IDC_STAT_WEAKEST, IDC_STAT_TIMES};
@@ -109,9 +110,7 @@ TEST_F(StatisticsWindowTest, AllTimeComesFirstWithItsFiguresTablesAndCharts) {
   EXPECT_EQ(RowsOf(m_genres), (Rows{{"アニメ＆ゲーム", "1", "100.0%", "65.0 秒"},
                                     {"雑学", "2", "50.0%", "2.8 秒"},
                                     {"ジャンル 9", "1", "0.0%", "2.0 秒"}}));
-  EXPECT_EQ(RowsOf(m_weakest), (Rows{{"問 二行目", "四択", "2", "2", "3.0 秒"},
-                                     {"（問題集にない問題）", "順番当て", "0", "1", "65.0 秒"},
-                                     {"地球は丸い", "○×", "0", "1", "1.5 秒"}}));
+  EXPECT_EQ(RowsOf(m_weakest), (Rows{{"問 二行目", "四択", "2", "2", "3.0 秒"}}));  // only those missed
   // 41 days, from the first answer's on.
   const std::vector<std::string> days = m_daily.GetCategories();
   ASSERT_EQ(days.size(), 41u);
@@ -154,7 +153,7 @@ TEST_F(StatisticsWindowTest, APeriodWithoutAnswersSaysSoAndKeepsItsTablesReadabl
   EXPECT_EQ(RowsOf(m_kinds).size(), 5u);
   EXPECT_EQ(RowsOf(m_kinds)[0], (std::vector<std::string>{"○×", "0", "-", "-"}));
   EXPECT_TRUE(RowsOf(m_genres).empty());
-  EXPECT_TRUE(RowsOf(m_weakest).empty());
+  EXPECT_EQ(RowsOf(m_weakest), kNoneMissed);
   EXPECT_EQ(m_times.GetSeriesValues(0), std::vector<double>(11, 0));
   EXPECT_EQ(m_daily.GetSeriesValues(0).back(), 0);
 }
@@ -173,7 +172,21 @@ TEST_F(StatisticsWindowTest, OneAnswer) {
   const std::vector<double> shares = m_daily.GetSeriesValues(1);
   EXPECT_EQ(shares.back(), 100);
   EXPECT_TRUE(std::isnan(shares.front()));
-  EXPECT_EQ(RowsOf(m_weakest), (Rows{{"地球は丸い", "○×", "0", "1", "4.3 秒"}}));
+  EXPECT_EQ(RowsOf(m_weakest), kNoneMissed);
+}
+
+// Counts of ten thousand and more, a long genre name and long times: each
+// caption and text shows whole in its column.
+TEST_F(StatisticsWindowTest, ColumnsFitTheirWidestTexts) {
+  std::vector<Answer> answers;
+  for (int i = 0; i < 12345; ++i)
+    answers.push_back(
+        A(kNow - kHour - i, 102, QuestionKind::FourChoice, i % 2 ? 3 : 200, i % 3 == 0, 123456));
+  Record(answers);
+  Open();
+  ASSERT_EQ(RowsOf(m_weakest), (Rows{{"問 二行目", "四択", "8,230", "12,345", "123.5 秒"}}));
+  for (int id : {IDC_STAT_KINDS, IDC_STAT_GENRES, IDC_STAT_WEAKEST})
+    EXPECT_EQ(driver.CutTexts(*m_window, id), std::vector<std::string>{}) << id;
 }
 
 // What lies at the history's place, and what the window says instead of figures.

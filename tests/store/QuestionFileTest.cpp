@@ -22,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kQuestion = "雑学,○×,地球は丸い,○,1\r\n";
+const std::string kNul(1, '\0');
 
 std::string Repeat(const std::string& text, int times) {
   std::string out;
@@ -55,6 +56,13 @@ const ReportCase kReports[] = {
     {"binary_garbage", std::string("\x00\x01\xFF\xFE,\x89\n\x00\x00\x7F,,\n\xFF", 15), 3, 1, 0},
     {"one_genre_too_many", ManyGenres(252), 1, 252, 251},
     {"last_line_without_line_end", kQuestion + "雑学,○×,q", 1, 2, 1},
+    // A record's text ends at a NUL: such a line would lose the rest.
+    {"nul_in_the_text", kQuestion + "雑学,○×,前半" + kNul + "後半の文,○,1\r\n" + kQuestion, 1, 2, 2},
+    {"nul_among_the_offered_characters", "芸能,四文字言葉,問,一二三四五六七八九" + kNul + "x,四字熟語,1\r\n",
+     1, 1, 0},
+    {"nul_after_the_ask_flag", kQuestion + "雑学,○×,q,○,1" + kNul + "\r\n", 1, 2, 1},
+    {"nul_in_a_utf8_line", Utf8Of("雑学,○×,前半") + kNul + Utf8Of("後半の文,○,1\r\n") + Utf8Of(kQuestion), 1,
+     1, 1},
 };
 
 class ReportTest : public ::testing::TestWithParam<ReportCase> {};

@@ -68,6 +68,13 @@ void CChartCtrl::SetAxisLabelFormat(Axis axis, const char* format) {
   }
 }
 
+void CChartCtrl::SetCategoryLabelFit(LabelFit fit) {
+  if (ChartView* view = View(Widget())) {
+    view->Content().uprightLabels = fit == kUpright;
+    view->Changed();
+  }
+}
+
 std::vector<std::string> CChartCtrl::GetCategories() const {
   const ChartView* view = View(Widget());
   return view ? view->Content().categories : std::vector<std::string>();

@@ -75,11 +75,13 @@ void CDialog::BuildControls() {
   int group = 0;
   for (const ControlTemplate& control : m_template->controls) {
     if (control.style & kGroup) ++group;
-    QWidget* widget = ControlFactory::Create(control, group, m_window->Client());
+    QWidget* widget =
+        ControlFactory::Create(control, group, static_cast<int>(m_controls.size()), m_window->Client());
     m_window->Watch(widget);
     ConnectControl(widget);
     m_controls.push_back(widget);
   }
+  ControlFactory::LinkLabels(m_controls);
   for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) (*it)->raise();  // first on top
 }
 
@@ -223,9 +225,9 @@ void CDialog::PressEnter() {
 
 void CDialog::PressEscape() { RouteCommand(IDCANCEL); }
 
-bool CDialog::PressMappedKey(UINT key, bool repeat) {
+bool CDialog::PressMappedKey(UINT key, uint64_t time, bool flaggedRepeat) {
   if (!m_window || !m_map.HasKey(key)) return false;
-  if (!repeat) m_map.Key(key);
+  if (m_heldKeys.Press(key, time, flaggedRepeat)) m_map.Key(key);
   return true;
 }
 

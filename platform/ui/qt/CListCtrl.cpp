@@ -165,6 +165,24 @@ int CListCtrl::GetColumnCount() const {
   return tree ? tree->headerItem()->data(0, kColumns).toInt() : 0;
 }
 
+BOOL CListCtrl::SetColumnWidth(int column, int width) {
+  QTreeWidget* tree = Tree(Widget());
+  if (!tree || column < 0 || column >= GetColumnCount()) return FALSE;
+  PendingRows::Flush(tree);
+  QHeaderView* header = tree->header();
+  header->setSectionResizeMode(column, width == LVSCW_FILL ? QHeaderView::Stretch : QHeaderView::Interactive);
+  if (width == LVSCW_AUTOSIZE_USEHEADER)
+    tree->resizeColumnToContents(column);
+  else if (width >= 0)
+    tree->setColumnWidth(column, width);
+  return TRUE;
+}
+
+int CListCtrl::GetColumnWidth(int column) const {
+  QTreeWidget* tree = Tree(Widget());
+  return tree && column >= 0 && column < GetColumnCount() ? tree->columnWidth(column) : 0;
+}
+
 int CListCtrl::InsertItem(int index, const char* text) { return InsertItem(index, text, 0); }
 
 int CListCtrl::InsertItem(int index, const char* text, DWORD_PTR data) {

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kLabelGap = 12;        // pixels between two category labels
+constexpr int kUprightLabelGap = 2;  // between two upright ones
 constexpr int kValueAxisWidth = 50;  // pixels a value axis takes from the plot's width
 constexpr int kSideMargins = 10;
 constexpr double kBarWidth = 0.7;  // of a category's width
@@ -87,14 +88,22 @@ bool ChartView::NeedsRightAxis() const {
                      [](const Series& series) { return series.rightAxis; });
 }
 
-std::vector<bool> ChartView::ShownLabels() const {
+int ChartView::LabelRoom() const {
+  return std::max(1, width() - kSideMargins - kValueAxisWidth * (NeedsRightAxis() ? 2 : 1));
+}
+
+bool ChartView::Upright() const {
+  return m_model.uprightLabels && ShownLabels(false) != std::vector<bool>(m_model.categories.size(), true);
+}
+
+std::vector<bool> ChartView::ShownLabels(bool upright) const {
   const int count = static_cast<int>(m_model.categories.size());
   const QFontMetrics metrics(font());
   int widest = 0;
   for (const std::string& label : m_model.categories)
     widest = std::max(widest, metrics.horizontalAdvance(Display(label)));
-  const int room = std::max(1, width() - kSideMargins - kValueAxisWidth * (NeedsRightAxis() ? 2 : 1));
-  const int every = std::max(1, (count * (widest + kLabelGap) + room - 1) / room);
+  const int each = upright ? metrics.height() + kUprightLabelGap : widest + kLabelGap;
+  const int every = std::max(1, (count * each + LabelRoom() - 1) / LabelRoom());
   std::vector<bool> shown(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) shown[static_cast<size_t>(i)] = (count - 1 - i) % every == 0;
   return shown;
@@ -109,7 +118,9 @@ void ChartView::AddCategoryAxis() {
   const int count = static_cast<int>(m_model.categories.size());
   axis->setStartValue(-0.5);
   axis->setRange(-0.5, std::max(count, 1) - 0.5);
-  const std::vector<bool> shown = ShownLabels();
+  const bool upright = Upright();
+  if (upright) axis->setLabelsAngle(-90);
+  const std::vector<bool> shown = ShownLabels(upright);
   for (int i = 0; i < count; ++i)
     if (shown[static_cast<size_t>(i)]) axis->append(Display(m_model.categories[static_cast<size_t>(i)]), i);
   chart()->addAxis(axis, Qt::AlignBottom);

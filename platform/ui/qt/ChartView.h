@@ -1,8 +1,8 @@
 #pragma once
 // The toolkit side of a chart control. It keeps what the program set, as it
 // was set, and rebuilds its chart from that after every change: the category
-// axis along the bottom (its labels thinned to every n-th when they would
-// crowd), a value axis on the left and, when a series asks for it, one on the
+// axis along the bottom (its labels turned upright or thinned to every n-th
+// when they would crowd), a value axis on the left and, when a series asks for it, one on the
 // right, then the series.
 #include <QChartView>
 #include <QValueAxis>
@@ -29,7 +29,8 @@ class ChartView : public QChartView {
     std::string title;
     std::vector<std::string> categories;
     std::vector<Series> series;
-    Axis axes[2];  // left, right
+    Axis axes[2];                // left, right
+    bool uprightLabels = false;  // crowded category labels turn upright before they thin out
   };
 
   explicit ChartView(QWidget* parent);
@@ -44,8 +45,13 @@ class ChartView : public QChartView {
   void Rebuild();
   bool NeedsRightAxis() const;
   void AddCategoryAxis();
-  // The labels shown: every n-th, counted back from the last, so that none crowds the next.
-  std::vector<bool> ShownLabels() const;
+  // Whether the labels stand upright: asked for, and crowded side by side.
+  bool Upright() const;
+  // The labels shown: every n-th, counted back from the last, so that none
+  // crowds the next, side by side or upright.
+  std::vector<bool> ShownLabels(bool upright) const;
+  // The pixels along the bottom that the labels share.
+  int LabelRoom() const;
   QValueAxis* AddValueAxis(int side);
   void AddSeries(const Series& series, QValueAxis* valueAxis);
 

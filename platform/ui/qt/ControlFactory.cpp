@@ -28,6 +28,7 @@ constexpr int kIconPixels = 32;
 const char kIdProperty[] = "controlId";
 const char kKindProperty[] = "controlKind";
 const char kStyleProperty[] = "controlStyle";
+const char kPlaceProperty[] = "controlPlace";
 
 QLabel* MakeStatic(const ControlTemplate& control, QWidget* client) {
   const bool oneLine = (control.style & kVCenter) != 0;  // a vertically centred text is one line
@@ -115,9 +116,10 @@ void ControlFactory::Place(QWidget* widget, const ControlTemplate& control) {
   widget->setGeometry(r.left, r.top, isIcon ? kIconPixels : r.Width(), isIcon ? kIconPixels : height);
 }
 
-QWidget* ControlFactory::Create(const ControlTemplate& control, int radioGroup, QWidget* client) {
+QWidget* ControlFactory::Create(const ControlTemplate& control, int radioGroup, int place, QWidget* client) {
   QWidget* widget = Make(control, radioGroup, client);
   widget->setProperty(kIdProperty, control.id);
+  widget->setProperty(kPlaceProperty, place);
   widget->setProperty(kKindProperty, static_cast<int>(control.kind));
   widget->setProperty(kStyleProperty, control.style);
   Place(widget, control);
@@ -134,8 +136,36 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, int radioGroup, 
 
 int ControlFactory::IdOf(const QWidget* widget) { return widget->property(kIdProperty).toInt(); }
 
+int ControlFactory::PlaceOf(const QWidget* widget) { return widget->property(kPlaceProperty).toInt(); }
+
 ControlKind ControlFactory::KindOf(const QWidget* widget) {
   return static_cast<ControlKind>(widget->property(kKindProperty).toInt());
 }
 
 unsigned ControlFactory::StyleOf(const QWidget* widget) { return widget->property(kStyleProperty).toUInt(); }
+
+bool ControlFactory::TakesLabel(ControlKind kind) {
+  return kind == ControlKind::Edit || kind == ControlKind::ComboBox || kind == ControlKind::TrackBar ||
+         kind == ControlKind::ListView;
+}
+
+QLabel* ControlFactory::LabelOf(const QWidget* control, const std::vector<QWidget*>& controls) {
+  const QRect place = control->geometry();
+  QLabel* found = nullptr;
+  for (QWidget* widget : controls) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || KindOf(label) != ControlKind::Static) continue;
+    const QRect labelPlace = label->geometry();
+    const bool sameRow = labelPlace.top() <= place.center().y() && place.center().y() <= labelPlace.bottom();
+    if (sameRow && labelPlace.right() < place.left() &&
+        (!found || labelPlace.left() < found->geometry().left()))
+      found = label;
+  }
+  return found;
+}
+
+void ControlFactory::LinkLabels(const std::vector<QWidget*>& controls) {
+  for (QWidget* control : controls)
+    if (TakesLabel(KindOf(control)))
+      if (QLabel* label = LabelOf(control, controls)) label->setBuddy(control);
+}

@@ -10,6 +10,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/MessagePosition.h"
+#include "platform/ui/qt/Accessibility.h"
 #include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/qt/FramePacer.h"
 #include "platform/ui/qt/MultiLineEdit.h"
@@ -21,11 +22,15 @@ const char kClientProperty[] = "dialogClient";
 
 }  // namespace
 
+Qt::WindowFlags DialogWindow::Flags(bool owned) {
+  const Qt::WindowFlags frame =
+      Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  return owned ? Qt::Dialog | frame : Qt::Window | frame | Qt::WindowMinimizeButtonHint;
+}
+
 DialogWindow::DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner)
-    : QWidget(nullptr, (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_dialog(dialog),
-      m_client(new QWidget(this)) {
+    : QWidget(nullptr, Flags(owner != nullptr)), m_dialog(dialog), m_client(new QWidget(this)) {
+  Accessibility::Install();
   if (owner) {  // before the window first shows, so that it is owned from the start
     winId();
     windowHandle()->setTransientParent(owner->window()->windowHandle());
@@ -61,8 +66,25 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   if (isEnabled()) m_dialog->RouteClose();
 }
 
+// Another window has the keyboard now: the releases of keys held here go there.
+bool DialogWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowDeactivate) m_dialog->ForgetHeldKeys();
+  return QWidget::event(event);
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   if (!HandleKey(this, event)) QWidget::keyPressEvent(event);
+}
+
+void DialogWindow::keyReleaseEvent(QKeyEvent* event) {
+  HandleRelease(*event);
+  QWidget::keyReleaseEvent(event);
+}
+
+// Any key's release, whoever took its press: a release that comes twice on
+// its way up to the window changes nothing.
+void DialogWindow::HandleRelease(const QKeyEvent& key) {
+  m_dialog->ReleaseKey(static_cast<UINT>(key.key()), key.timestamp());
 }
 
 bool DialogWindow::HandleKey(QWidget* target, QKeyEvent* key) {
@@ -93,7 +115,7 @@ bool DialogWindow::HandleMappedKey(const QWidget* target, const QKeyEvent& key) 
   if (!isCharacter || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
     return false;
   if (target->testAttribute(Qt::WA_InputMethodEnabled)) return false;
-  return m_dialog->PressMappedKey(static_cast<UINT>(key.key()), key.isAutoRepeat());
+  return m_dialog->PressMappedKey(static_cast<UINT>(key.key()), key.timestamp(), key.isAutoRepeat());
 }
 
 // Desktops take Alt+Space for their own window menu; Shift+F10 and the Menu
@@ -133,6 +155,9 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return widget && HandleKey(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+      HandleRelease(*static_cast<QKeyEvent*>(event));
+      return false;
     case QEvent::MouseButtonPress: {
       const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
       MessagePosition::Record(CPoint{at.x(), at.y()});

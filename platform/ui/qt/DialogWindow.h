@@ -2,8 +2,9 @@
 // The toolkit window of a CDialog: menu bar, client area of the template's
 // pixel size, and the keyboard and mouse handling a dialog has. Enter, Esc, the
 // close box, the system menu's keys (Alt+Space, Shift+F10, Menu), the keys of
-// the dialog's map and a right click on free area go to the CDialog; a
-// disabled window ignores its close box.
+// the dialog's map and a right click on free area go to the CDialog, and so
+// do every key's release and the window's loss of the focus, which end keys
+// held; a disabled window ignores its close box.
 #include <QMenuBar>
 #include <QWidget>
 
@@ -15,6 +16,10 @@ class DialogWindow : public QWidget {
   // without (the main window) is a normal top-level window, which task bars
   // and window switchers list.
   DialogWindow(CDialog* dialog, int clientWidth, int clientHeight, QWidget* owner);
+  // Every window keeps its template's size, so none has a maximise box. A
+  // dialog is minimised with its owner and has no minimise box of its own;
+  // the main window, the program's one entry in task bars, keeps its own.
+  static Qt::WindowFlags Flags(bool owned);
   QWidget* Client() const { return m_client; }
   // The client area stands for its dialog in the dialog's wrapper.
   static bool IsClientArea(const QWidget* widget);
@@ -24,7 +29,9 @@ class DialogWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -32,6 +39,7 @@ class DialogWindow : public QWidget {
   bool HandleKey(QWidget* target, QKeyEvent* key);
   static bool IsSystemMenuKey(const QKeyEvent& key);
   bool HandleMappedKey(const QWidget* target, const QKeyEvent& key);
+  void HandleRelease(const QKeyEvent& key);
   // `at` in the coordinates of `widget`, the client area or one of its controls.
   bool IsFreeArea(QWidget* widget, const QPoint& at) const;
 

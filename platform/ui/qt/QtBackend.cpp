@@ -96,8 +96,11 @@ bool QtBackend::ChooseFile(FileChoice choice, std::string& programPath) {
   return true;
 }
 
-UINT QtBackend::TrackPopup(const CMenu& menu, CPoint position) {
-  QMenu shown;
+// The menu belongs to the owner's window while it shows, so that screen
+// readers find it among that window's parts.
+UINT QtBackend::TrackPopup(const CMenu& menu, CPoint position, CWnd* owner) {
+  QWidget* ownerWidget = owner ? DialogAccess::Widget(*owner) : nullptr;
+  QMenu shown(ownerWidget ? ownerWidget->window() : nullptr);
   MenuBuilder::Fill(&shown, menu);
   return MenuBuilder::CommandOf(shown.exec(QPoint(position.x, position.y)));
 }

@@ -17,7 +17,7 @@ class QtBackend : public Backend {
   void EndModal(CDialog& dialog) override;
   int MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) override;
   bool ChooseFile(FileChoice choice, std::string& programPath) override;
-  UINT TrackPopup(const CMenu& menu, CPoint position) override;
+  UINT TrackPopup(const CMenu& menu, CPoint position, CWnd* owner) override;
 
  private:
   std::map<const CDialog*, QEventLoop*> m_loops;
