@@ -10,8 +10,9 @@ HistoryStatus AnswerRecorder::Open() { return m_history.IsOpen() ? HistoryStatus
 std::string AnswerRecorder::Record(const Quiz::Question& question, bool correct, uint32_t answerMs) {
   HistoryStatus status = Open();
   if (status.Ok())
-    status = m_history.Record(
-        {WallClockMillis(), question.identity, question.type, question.genre, correct, answerMs});
+    status = m_history.Record({WallClockMillis(), question.identity,
+                               static_cast<uint8_t>(KindNumber(question.kind)), question.genre, correct,
+                               answerMs});
   if (status.Ok() || m_failureSaid) return "";
   m_failureSaid = true;
   return Messages::HistoryNotKept(m_path, status.Cause());

@@ -23,8 +23,7 @@ class AnswerRecorder {
   // start, at the wall clock's time now.
   std::string Record(const Quiz::Question& question, bool correct, uint32_t answerMs);
   // Sets the ask flag of the store's questions missed in the period that ends
-  // now, and says how many; the store must hold no question on show. It
-  // creates no history where there is none.
+  // now, and says how many. It creates no history where there is none.
   std::string Review(QuestionStore& store, ReviewPeriod period);
 
  private:

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "about/AboutBox.h"
 #include "app/ReviewDialog.h"
@@ -36,7 +35,7 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   MapCommand(IDC_NEXT_QUESTION, &MainWindow::OnNextQuestion);
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
   for (int k = 0; k < Quiz::kSmallButtons; ++k) MapCommand(IDC_SMALL0 + k, [this, k] { OnAnswerButton(k); });
-  for (const char key : std::string_view(AnswerKeys::kKeys)) MapKey(key, [this, key] { OnAnswerKey(key); });
+  for (const char key : AnswerKeys::AllKeys()) MapKey(key, [this, key] { OnAnswerKey(key); });
   // Space never skips a question nobody answered; a click and Enter still do.
   MapKey(VK_SPACE, [this] {
     if (!m_quiz.AwaitsAnswer()) m_nextButton.Click();
@@ -105,7 +104,6 @@ int MainWindow::SaveSettings() { return m_settingsFile.Save(m_settings); }
 void MainWindow::OnNextQuestion() {
   KillTimer(kNextTimer);
   ForgetHeldKeys();
-  m_quiz.RestoreOrderingAnswer();
   HideAnswerButtons();
   if (!m_store.HasAskable()) {
     ShowNoQuestion();
@@ -128,7 +126,7 @@ void MainWindow::ShowLayout(const Quiz::Layout& layout) {
   CButton* buttons = layout.small ? m_smallButtons : m_wideButtons;
   for (int k = 0; k < layout.count; ++k) {
     buttons[k].SetWindowText(layout.texts[k].c_str());
-    buttons[k].SetKeyHint(AnswerKeys::HintFor(m_quiz.Current().type, k).c_str());
+    buttons[k].SetKeyHint(AnswerKeys::HintFor(m_quiz.Current().kind, k).c_str());
   }
   if (!layout.small)
     for (int k = 0; k < layout.count; ++k) buttons[k].EnableWindow(TRUE);
@@ -150,7 +148,6 @@ void MainWindow::ClearLabels() {
 }
 
 void MainWindow::EndQuestion() {
-  m_quiz.RestoreOrderingAnswer();
   for (UINT_PTR timer : {kReadOutTimer, kClockTimer, kNextTimer}) KillTimer(timer);
   HideAnswerButtons();
   ClearLabels();
@@ -163,7 +160,7 @@ void MainWindow::EndQuestion() {
 // stands over an old count.
 void MainWindow::ShowRemaining() {
   int remaining = 0;
-  for (int type = 0; type < kQuestionTypeCount; ++type) remaining += m_store.AskableCount(type);
+  for (QuestionKind kind : kKinds) remaining += m_store.AskableCount(kind);
   m_remainingLabel.SetWindowText(("残り " + std::to_string(remaining) + " 問").c_str());
 }
 
@@ -228,12 +225,12 @@ void MainWindow::OnAnswerButton(int index) {
 // A key acts as a click on the button it names, which a hidden or disabled
 // button does not take.
 void MainWindow::OnAnswerKey(char key) {
-  const int button = AnswerKeys::ButtonFor(m_quiz.Current().type, key);
+  if (!m_quiz.HasQuestion()) return;
+  const QuestionKind kind = m_quiz.Current().kind;
+  const int button = AnswerKeys::ButtonFor(kind, key);
   if (button < 0) return;
-  if (m_quiz.Current().type == FourCharWord)
-    m_smallButtons[button].Click();
-  else
-    m_wideButtons[button].Click();
+  CButton* buttons = FactsOf(kind).small ? m_smallButtons : m_wideButtons;
+  buttons[button].Click();
 }
 
 void MainWindow::MarkPresses(const Quiz::Press& press) {
@@ -279,7 +276,6 @@ void MainWindow::PlayAnswerSound(const char* path) {
 // The close box, Alt+F4 or the system menu's close item: the only end that
 // saves the questions.
 void MainWindow::OnClose() {
-  m_quiz.RestoreOrderingAnswer();
   SaveOnClose(*this, m_questionFile, m_store);
   CDialog::OnClose();
 }
@@ -303,7 +299,7 @@ void MainWindow::OnSettings() {
 }
 
 // The questions missed in the chosen period are set for asking; the next
-// draw may ask them. The question on show ends first, with its stored letters.
+// draw may ask them. The question on show ends first.
 void MainWindow::OnReview() {
   ReviewDialog dialog;
   if (dialog.DoModal() != IDOK) return;

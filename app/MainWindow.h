@@ -29,8 +29,8 @@ class MainWindow : public CDialog {
   void LoadSettings();
   // 0 once saved, else the errno of the failure.
   int SaveSettings();
-  // Ends the question on show, as before the editor opens: its Ordering answer
-  // put back, no timer running, no answer button shown, no question (kind 255).
+  // Ends the question on show, as before the editor opens: no timer running,
+  // no answer button shown, no question (Quiz::HasQuestion() false).
   void EndQuestion();
 
   const Quiz& CurrentQuiz() const { return m_quiz; }

@@ -49,16 +49,17 @@ double MedianMs(int runs, const std::function<void()>& setUp, const std::functio
 void Fill(QuestionStore& store) {
   for (int n = 0; n < kQuestions; ++n) {
     auto record = std::make_unique<QuestionRecord>();
-    record->type = TrueFalse;
+    record->kind = QuestionKind::TrueFalse;
     record->genre = static_cast<uint8_t>(n % 5);
     record->text = CopyText("日本で" + std::to_string(n) + "番目に高い山は富士山である。");
     record->answer = CopyText(n % 2 ? "○" : "×");
     record->askFlag = static_cast<uint8_t>(n % 3 != 0);
     store.InsertAtHead(std::move(record));
   }
-  for (int kind = FourChoice; kind <= Ordering; ++kind) {
+  for (QuestionKind kind : kKinds) {
+    if (kind == QuestionKind::TrueFalse) continue;
     auto record = std::make_unique<QuestionRecord>();
-    record->type = static_cast<uint8_t>(kind);
+    record->kind = kind;
     record->text = CopyText("問題");
     store.InsertAtHead(std::move(record));
   }
@@ -70,7 +71,7 @@ struct BareRow {
 
 std::vector<BareRow> BareRows(const QuestionStore& store) {
   std::vector<BareRow> rows;
-  for (const QuestionRecord* r = store.Head(TrueFalse); r; r = r->next)
+  for (const QuestionRecord* r = store.Head(QuestionKind::TrueFalse); r; r = r->next)
     rows.push_back(
         {{TextCodec::ToDisplay(store.GenreName(r->genre)), TextCodec::ToDisplay(TextOf(r->text)),
           TextCodec::ToDisplay(TextOf(r->answer)), TextCodec::ToDisplay(r->askFlag ? "する" : "しない")}});
@@ -103,11 +104,11 @@ int main() {
       kRuns, [&] { editor = std::make_unique<QuestionEditor>(store, questionFile); },
       [&] { driver.Open(*editor); });
   const double toBig = MedianMs(
-      kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, FourChoice); },
-      [&] { driver.SelectTab(*editor, IDC_KIND_TABS, TrueFalse); });
+      kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, KindNumber(QuestionKind::FourChoice)); },
+      [&] { driver.SelectTab(*editor, IDC_KIND_TABS, KindNumber(QuestionKind::TrueFalse)); });
   const double toSmall = MedianMs(
-      kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, TrueFalse); },
-      [&] { driver.SelectTab(*editor, IDC_KIND_TABS, FourChoice); });
+      kRuns, [&] { driver.SelectTab(*editor, IDC_KIND_TABS, KindNumber(QuestionKind::TrueFalse)); },
+      [&] { driver.SelectTab(*editor, IDC_KIND_TABS, KindNumber(QuestionKind::FourChoice)); });
   editor.reset();
 
   const std::vector<BareRow> rows = BareRows(store);

@@ -122,9 +122,10 @@ struct Question {
 
 std::vector<Question> QuestionsOf(const QuestionStore& store) {
   std::vector<Question> questions;
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    for (const QuestionRecord* r = store.Head(type); r; r = r->next)
-      questions.push_back({QuestionIdentity(*r, store.GenreName(r->genre)), r->type, r->genre});
+  for (QuestionKind kind : kKinds)
+    for (const QuestionRecord* r = store.Head(kind); r; r = r->next)
+      questions.push_back({QuestionIdentity(*r, store.GenreName(r->genre)),
+                           static_cast<uint8_t>(KindNumber(r->kind)), r->genre});
   return questions;
 }
 
@@ -173,14 +174,17 @@ void BenchRecord(const std::vector<Question>& questions, int64_t now) {
 
 // Presses that lead to the judgement of the question on show; the last judges.
 std::vector<int> Presses(const Quiz& quiz) {
-  switch (quiz.Current().type) {
-    case FourCharWord:
+  switch (quiz.Current().kind) {
+    case QuestionKind::FourCharWord:
       return {IDC_SMALL0, IDC_SMALL0 + 1, IDC_SMALL0 + 2, IDC_SMALL0 + 3};
-    case Ordering:
+    case QuestionKind::Ordering:
       return {IDC_ANSWER0, IDC_ANSWER0 + 1, IDC_ANSWER0 + 2, IDC_ANSWER0 + 3};
-    default:
+    case QuestionKind::TrueFalse:
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
       return {IDC_ANSWER0 + quiz.FindAnswerButton()};
   }
+  return {};
 }
 
 // The wall clock goes on from the history's last answer, as in play: rows
@@ -218,8 +222,8 @@ void BenchReview(QuestionStore& store, int64_t now) {
     std::vector<double> ms, readMs;
     ReviewCount count;
     for (int run = 0; run < 9; ++run) {
-      for (int type = 0; type < kQuestionTypeCount; ++type)
-        for (QuestionRecord* r = store.Head(type); r; r = r->next) r->askFlag = 0;
+      for (QuestionKind kind : kKinds)
+        for (QuestionRecord* r = store.Head(kind); r; r = r->next) r->askFlag = 0;
       store.RecountAskable();
       const Clock::time_point start = Clock::now();
       std::vector<uint64_t> missed;

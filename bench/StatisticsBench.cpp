@@ -55,7 +55,7 @@ double Median(std::vector<double> times) {
 void FillStore(QuestionStore& store) {
   for (int n = 0; n < kQuestions; ++n) {
     auto record = std::make_unique<QuestionRecord>();
-    record->type = static_cast<uint8_t>(n % kQuestionTypeCount);
+    record->kind = kKinds[n % kKindCount];
     record->genre = static_cast<uint8_t>(n % QuestionStore::kBuiltInGenres);
     record->text = CopyText("日本で" + std::to_string(n) + "番目に高い山はどれでしょう？");
     record->answer = CopyText("富士山");
@@ -75,13 +75,14 @@ struct Question {
 std::vector<Question> QuestionsOf(const QuestionStore& store, std::mt19937_64& random) {
   std::uniform_real_distribution<double> unit(0, 1);
   std::vector<Question> questions;
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    for (const QuestionRecord* r = store.Head(type); r; r = r->next) {
+  for (QuestionKind kind : kKinds)
+    for (const QuestionRecord* r = store.Head(kind); r; r = r->next) {
       const bool deleted = unit(random) < 0.02;
       const auto identity = static_cast<int64_t>(QuestionIdentity(*r, store.GenreName(r->genre)));
       const double hard = unit(random);
-      questions.push_back({deleted ? static_cast<int64_t>(random()) : identity, r->type, r->genre,
-                           0.95 - 0.6 * hard, 1500 + 6000 * hard});
+      questions.push_back({deleted ? static_cast<int64_t>(random()) : identity,
+                           static_cast<uint8_t>(KindNumber(r->kind)), r->genre, 0.95 - 0.6 * hard,
+                           1500 + 6000 * hard});
     }
   return questions;
 }

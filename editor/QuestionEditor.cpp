@@ -1,7 +1,6 @@
 #include "editor/QuestionEditor.h"
 
 #include <cerrno>
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,17 +26,6 @@ struct Column {
   int width;
 };
 const Column kColumns[] = {{"ジャンル", 50}, {"問題", 180}, {"答え", 90}, {"出題", 60}};
-
-// The controls that each kind shows besides the list, the genre box and "出題する".
-const std::initializer_list<int> kKindControls[kQuestionTypeCount] = {
-    {IDC_QUESTION_FIELD, IDC_MARK0, IDC_MARK0 + 1, IDC_FIELD0, IDC_FIELD0 + 1},
-    {IDC_QUESTION_FIELD, IDC_MARK0, IDC_MARK0 + 1, IDC_MARK0 + 2, IDC_MARK0 + 3, IDC_FIELD0, IDC_FIELD0 + 1,
-     IDC_FIELD0 + 2, IDC_FIELD0 + 3},
-    {IDC_MARK0, IDC_MARK0 + 1, IDC_MARK0 + 2, IDC_MARK0 + 3, IDC_FIELD0, IDC_FIELD0 + 1, IDC_FIELD0 + 2,
-     IDC_FIELD0 + 3, IDC_HINT0, IDC_HINT0 + 1, IDC_HINT0 + 2, IDC_HINT0 + 3},
-    {IDC_QUESTION_FIELD, IDC_FIELD0, IDC_FIELD0 + 1},
-    {IDC_QUESTION_FIELD, IDC_FIELD0, IDC_FIELD0 + 1, IDC_FIELD0 + 2, IDC_FIELD0 + 3, IDC_ORDER_ANSWER},
-};
 
 }  // namespace
 
@@ -68,8 +56,7 @@ void QuestionEditor::DoDataExchange(CDataExchange* dx) {
 BOOL QuestionEditor::OnInitDialog() {
   CDialog::OnInitDialog();
   AboutBox::AddToSystemMenu(*this);
-  for (int kind = 0; kind < kQuestionTypeCount; ++kind)
-    m_tabs.InsertItem(kind, m_store.TypeName(kind).c_str());
+  for (QuestionKind kind : kKinds) m_tabs.InsertItem(KindNumber(kind), KindName(kind));
   m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
   for (int column = 0; column < 4; ++column)
     m_list.InsertColumn(column, kColumns[column].caption, LVCFMT_LEFT, kColumns[column].width);
@@ -87,7 +74,7 @@ BOOL QuestionEditor::OnInitDialog() {
 }
 
 void QuestionEditor::OnTabSelChange(Notification*, LRESULT* result) {
-  const int kind = Kind();
+  const QuestionKind kind = Kind();
   m_list.DeleteAllItems();
   for (int id : {IDC_QUESTION_LIST, IDC_QUESTION_FIELD, IDC_ASK_FLAG, IDC_GENRE_BOX})
     GetDlgItem(id)->ShowWindow(SW_HIDE);
@@ -99,12 +86,21 @@ void QuestionEditor::OnTabSelChange(Notification*, LRESULT* result) {
   *result = 0;
 }
 
-void QuestionEditor::ShowKindControls(int kind) {
-  if (kind == TrueFalse) {  // labels beside the two answer marks
+// The kind's form, besides the list, the genre box and "出題する".
+void QuestionEditor::ShowKindControls(QuestionKind kind) {
+  if (kind == QuestionKind::TrueFalse) {  // labels beside the two answer marks
     SetDlgItemText(IDC_FIELD0, QuestionFormat::kTrue);
     SetDlgItemText(IDC_FIELD0 + 1, QuestionFormat::kFalse);
   }
-  for (int id : kKindControls[kind]) GetDlgItem(id)->ShowWindow(SW_SHOW);
+  const KindFacts& facts = FactsOf(kind);
+  const auto show = [this](int first, int count) {
+    for (int id = first; id < first + count; ++id) GetDlgItem(id)->ShowWindow(SW_SHOW);
+  };
+  show(IDC_QUESTION_FIELD, facts.hintsInText ? 0 : 1);
+  show(IDC_MARK0, facts.form.marks);
+  show(IDC_FIELD0, facts.form.fields);
+  show(IDC_HINT0, facts.hintsInText ? 4 : 0);
+  show(IDC_ORDER_ANSWER, facts.form.orderAnswer ? 1 : 0);
 }
 
 // The row refers to its record from the start, so that making it does not
@@ -189,7 +185,7 @@ int QuestionEditor::BuildRecordFromFields(QuestionRecord& record) {
 // list view.
 void QuestionEditor::OnAddQuestion() {
   auto record = std::make_unique<QuestionRecord>();
-  record->type = static_cast<uint8_t>(Kind());
+  record->kind = Kind();
   if (!BuildRecordFromFields(*record)) return;
   QuestionRecord& added = *record;
   m_store.InsertAtHead(std::move(record));

@@ -40,8 +40,9 @@ class QuestionEditor : public CDialog {
   void OnClose();
   void OnSysCommand(UINT id, LPARAM param);
 
-  int Kind() const { return m_tabs.GetCurSel(); }
-  void ShowKindControls(int kind);
+  // The kind of the tab on show: tabs are in kind number order.
+  QuestionKind Kind() const { return kKinds[m_tabs.GetCurSel()]; }
+  void ShowKindControls(QuestionKind kind);
   void AddNewGenres();
   void AppendRow(QuestionRecord& record);
   void SetRowCells(int row, const QuestionRecord& record);

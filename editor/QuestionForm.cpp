@@ -6,7 +6,6 @@
 
 #include "platform/base/Cp932.h"
 #include "store/QuestionFormat.h"
-#include "store/QuestionType.h"
 
 namespace {
 
@@ -61,23 +60,58 @@ std::string WithoutLineBreaks(std::string_view text) {
 
 bool HasComma(const std::string& text) { return text.find(',') != std::string::npos; }
 
-const char* LengthRefusal(int kind, const EditorFields& f) {
-  if (kind != Association && f.question.size() > kMaxText) return kQuestionTooLong;
+// The question field's text is the question's; an association's is its hints.
+bool HasQuestionField(QuestionKind kind) { return !FactsOf(kind).hintsInText; }
+
+// The text fields go into the line as fields of their own: choices and items.
+// ○×'s label its marks, and FourCharWord's are read back by their widths.
+bool FieldsJoinTheLine(QuestionKind kind) {
   switch (kind) {
-    case FourChoice:
+    case QuestionKind::TrueFalse:
+    case QuestionKind::FourCharWord:
+      return false;
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
+    case QuestionKind::Ordering:
+      return true;
+  }
+  return false;
+}
+
+// The answer is the choice that a mark picks, so one must be marked. (○×'s
+// first mark says true or false; no mark is false.)
+bool AnswerIsMarkedChoice(QuestionKind kind) {
+  switch (kind) {
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
+      return true;
+    case QuestionKind::TrueFalse:
+    case QuestionKind::FourCharWord:
+    case QuestionKind::Ordering:
+      return false;
+  }
+  return false;
+}
+
+const char* LengthRefusal(QuestionKind kind, const EditorFields& f) {
+  if (HasQuestionField(kind) && f.question.size() > kMaxText) return kQuestionTooLong;
+  switch (kind) {
+    case QuestionKind::TrueFalse:
+      break;
+    case QuestionKind::FourChoice:
       for (const std::string& choice : f.choices)
         if (choice.size() > kMaxText) return kChoiceTooLong;
       break;
-    case Association:
+    case QuestionKind::Association:
       for (int i = 0; i < 4; ++i) {
         if (f.choices[i].size() > kMaxText) return kChoiceTooLong;
         if (f.hints[i].size() > kMaxHint) return kQuestionTooLong;
       }
       break;
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       if (f.choices[0].size() != kOfferedBytes || f.choices[1].size() != kWordBytes) return kBadCharacters;
       break;
-    case Ordering:
+    case QuestionKind::Ordering:
       for (const std::string& item : f.choices)
         if (item.size() > kMaxText) return kItemTooLong;
       if (f.orderingAnswer.size() != kOrderBytes) return kBadAnswerLength;
@@ -92,38 +126,38 @@ const char* LengthRefusal(int kind, const EditorFields& f) {
 
 // A comma would move the fields of the question's line in the file. The
 // FourCharWord fields are read back by their widths, so they may hold one.
-bool JoinsACommaIntoTheLine(int kind, const EditorFields& f) {
-  if (kind != Association && HasComma(f.question)) return true;
+bool JoinsACommaIntoTheLine(QuestionKind kind, const EditorFields& f) {
+  if (HasQuestionField(kind) && HasComma(f.question)) return true;
   for (int i = 0; i < 4; ++i) {
-    if ((kind == FourChoice || kind == Association || kind == Ordering) && HasComma(f.choices[i]))
-      return true;
-    if (kind == Association && HasComma(f.hints[i])) return true;
+    if (FieldsJoinTheLine(kind) && HasComma(f.choices[i])) return true;
+    if (FactsOf(kind).hintsInText && HasComma(f.hints[i])) return true;
   }
   return false;
 }
 
 }  // namespace
 
-void QuestionForm::Fill(int kind, const QuestionRecord& record, int lineLength, EditorFields& fields) {
+void QuestionForm::Fill(QuestionKind kind, const QuestionRecord& record, int lineLength,
+                        EditorFields& fields) {
   fields.genre = record.genre;
-  if (kind != Association) fields.question = WrapQuestion(TextOf(record.text), lineLength);
+  if (HasQuestionField(kind)) fields.question = WrapQuestion(TextOf(record.text), lineLength);
   switch (kind) {
-    case TrueFalse:
+    case QuestionKind::TrueFalse:
       fields.marks[0] = std::strcmp(TextOf(record.answer), kTrue) == 0;
       fields.marks[1] = !fields.marks[0];
       break;
-    case FourChoice:
+    case QuestionKind::FourChoice:
       FillChoicesAndMarks(record, fields);
       break;
-    case Association:
+    case QuestionKind::Association:
       FillChoicesAndMarks(record, fields);
       SplitHints(TextOf(record.text), fields.hints);
       break;
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       fields.choices[0] = TextOf(record.options[0]);
       fields.choices[1] = TextOf(record.answer);
       break;
-    case Ordering:
+    case QuestionKind::Ordering:
       for (int i = 0; i < 4; ++i) fields.choices[i] = TextOf(record.options[i]);
       fields.orderingAnswer = TextOf(record.answer);
       break;
@@ -131,41 +165,41 @@ void QuestionForm::Fill(int kind, const QuestionRecord& record, int lineLength, 
   fields.ask = record.askFlag != 0;
 }
 
-const char* QuestionForm::Refusal(int kind, const EditorFields& fields) {
+const char* QuestionForm::Refusal(QuestionKind kind, const EditorFields& fields) {
   if (const char* refusal = LengthRefusal(kind, fields)) return refusal;
   if (JoinsACommaIntoTheLine(kind, fields)) return kComma;
-  if ((kind == FourChoice || kind == Association) &&
+  if (AnswerIsMarkedChoice(kind) &&
       !(fields.marks[0] || fields.marks[1] || fields.marks[2] || fields.marks[3]))
     return kNoAnswerMarked;
   return nullptr;
 }
 
-void QuestionForm::Write(int kind, const EditorFields& fields, QuestionRecord& record) {
+void QuestionForm::Write(QuestionKind kind, const EditorFields& fields, QuestionRecord& record) {
   record.genre = static_cast<uint8_t>(fields.genre >= 0 ? fields.genre : 0);
-  if (kind == Association) {
+  if (HasQuestionField(kind)) {
+    record.text = CopyText(WithoutLineBreaks(fields.question));
+  } else {
     std::string text;
     for (const std::string& hint : fields.hints) text += hint + kHintEnd;
     record.text = CopyText(text);
-  } else {
-    record.text = CopyText(WithoutLineBreaks(fields.question));
   }
   switch (kind) {
-    case TrueFalse:
+    case QuestionKind::TrueFalse:
       record.answer = CopyText(fields.marks[0] ? kTrue : kFalse);
       break;
-    case FourChoice:
-    case Association:
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
       record.answer = CopyText("");
       for (int i = 0; i < 4; ++i) {
         record.options[i] = CopyText(fields.choices[i]);
         if (fields.marks[i]) record.answer = CopyText(fields.choices[i]);
       }
       break;
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       record.options[0] = CopyText(fields.choices[0]);
       record.answer = CopyText(fields.choices[1]);
       break;
-    case Ordering:
+    case QuestionKind::Ordering:
       for (int i = 0; i < 4; ++i) record.options[i] = CopyText(fields.choices[i]);
       record.answer = CopyText(fields.orderingAnswer);
       break;

@@ -14,15 +14,15 @@ class QuestionForm {
   // keep what they hold. `lineLength` is the question field's line in bytes.
   // The genre is the record's own, an extra one included: the genre box lists
   // every genre of the store at its number.
-  static void Fill(int kind, const QuestionRecord& record, int lineLength, EditorFields& fields);
+  static void Fill(QuestionKind kind, const QuestionRecord& record, int lineLength, EditorFields& fields);
 
   // The message that refuses the fields for a question of `kind`, or nullptr
   // when they can be written.
-  static const char* Refusal(int kind, const EditorFields& fields);
+  static const char* Refusal(QuestionKind kind, const EditorFields& fields);
 
   // Writes accepted fields into `record`: genre, text, the kind's fields and
-  // the ask flag. Every text set is a new allocation; `type` is not touched.
-  static void Write(int kind, const EditorFields& fields, QuestionRecord& record);
+  // the ask flag. Every text set is a new allocation; `kind` is not touched.
+  static void Write(QuestionKind kind, const EditorFields& fields, QuestionRecord& record);
 
   // The question text with CR LF after each run of `lineLength` bytes, never
   // inside a two-byte character; markup is shown as it stands.

@@ -59,11 +59,11 @@ std::string ReadAll(const std::string& native) {
 }
 
 void CheckCounts(QuestionStore& store) {
-  int counts[kQuestionTypeCount];
-  for (int type = 0; type < kQuestionTypeCount; ++type) counts[type] = store.AskableCount(type);
+  int counts[kKindCount];
+  for (QuestionKind kind : kKinds) counts[KindNumber(kind)] = store.AskableCount(kind);
   store.RecountAskable();
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    if (counts[type] != store.AskableCount(type)) std::abort();
+  for (QuestionKind kind : kKinds)
+    if (counts[KindNumber(kind)] != store.AskableCount(kind)) std::abort();
 }
 
 // Reads `from` into a fresh store and writes it to `to`; returns the bytes written.

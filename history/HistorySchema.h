@@ -8,7 +8,7 @@
 //                judged the question
 //   question     the question's identity (store/QuestionIdentity.h), as a
 //                signed 64-bit integer: the same 64 bits
-//   kind         0 to 4, the QuestionType
+//   kind         the question's kind by its number (store/QuestionKind.h)
 //   genre        the record's genre byte in the run that answered (0 to 4 are
 //                the built-in genres; 5 on name extra genres of that run only)
 //   correct      1 when the judgement was right, else 0

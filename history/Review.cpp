@@ -42,14 +42,14 @@ ReviewCount MarkForReview(QuestionStore& store, std::vector<uint64_t> missed) {
   if (missed.empty()) return count;
   std::sort(missed.begin(), missed.end());
   missed.erase(std::unique(missed.begin(), missed.end()), missed.end());
-  for (int type = 0; type < kQuestionTypeCount; ++type) {
-    for (QuestionRecord* record = store.Head(type); record; record = record->next) {
+  for (QuestionKind kind : kKinds) {
+    for (QuestionRecord* record = store.Head(kind); record; record = record->next) {
       const uint64_t identity = QuestionIdentity(*record, store.GenreName(record->genre));
       if (!std::binary_search(missed.begin(), missed.end(), identity)) continue;
       ++count.missed;
       if (record->askFlag) continue;
       record->askFlag = 1;
-      store.RaiseAskableCount(type);
+      store.RaiseAskableCount(kind);
       ++count.set;
     }
   }

@@ -1,40 +1,38 @@
 #include "quiz/AnswerKeys.h"
 
-#include "store/QuestionType.h"
-
 namespace {
 
 // The digit of each button, in button order.
 constexpr char kDigits[] = "1234567890";
 
-// The button that a digit names among the first `count`.
-int DigitButton(char key, int count) {
-  for (int button = 0; button < count; ++button)
-    if (kDigits[button] == key) return button;
-  return -1;
+// The button that a character names among the first `count` of `keys`.
+int ButtonAmong(std::string_view keys, char key, int count) {
+  const size_t button = keys.substr(0, count).find(key);
+  return button == std::string_view::npos ? -1 : static_cast<int>(button);
 }
 
 }  // namespace
 
 namespace AnswerKeys {
 
-int ButtonFor(int type, char key) {
-  switch (type) {
-    case TrueFalse:
-      return key == 'O' ? 0 : key == 'X' ? 1 : DigitButton(key, 2);
-    case FourChoice:
-    case Association:
-    case Ordering:
-      return DigitButton(key, 4);
-    case FourCharWord:
-      return DigitButton(key, 10);
-  }
-  return -1;
+std::string AllKeys() {
+  std::string keys = kDigits;
+  for (QuestionKind kind : kKinds)
+    for (char letter : FactsOf(kind).letterKeys)
+      if (keys.find(letter) == std::string::npos) keys += letter;
+  return keys;
 }
 
-std::string HintFor(int type, int button) {
+int ButtonFor(QuestionKind kind, char key) {
+  const KindFacts& facts = FactsOf(kind);
+  const int byLetter = ButtonAmong(facts.letterKeys, key, facts.buttons);
+  return byLetter >= 0 ? byLetter : ButtonAmong(kDigits, key, facts.buttons);
+}
+
+std::string HintFor(QuestionKind kind, int button) {
+  const std::string_view letters = FactsOf(kind).letterKeys;
   const std::string digit(1, kDigits[button]);
-  if (type == TrueFalse) return (button == 0 ? "O/" : "X/") + digit;
+  if (static_cast<size_t>(button) < letters.size()) return std::string(1, letters[button]) + "/" + digit;
   return digit;
 }
 

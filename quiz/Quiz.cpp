@@ -23,51 +23,44 @@ void Shuffle(int* order, int count) {
 
 }  // namespace
 
-void Quiz::RestoreOrderingAnswer() {
-  if (m_savedOrderingAnswer.empty()) return;
-  std::memcpy(m_question.answer, m_savedOrderingAnswer.data(), m_savedOrderingAnswer.size());
-  m_savedOrderingAnswer.clear();
-}
-
 void Quiz::Forget() {
-  assert(m_savedOrderingAnswer.empty());
-  m_question = Question();
+  m_question.reset();
   m_storedRecord = nullptr;
   m_missed = false;
   m_judged = false;
 }
 
-const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
-  assert(m_savedOrderingAnswer.empty());
-  QuestionRecord* record = store.PickAskable();
+const Quiz::Layout& Quiz::Draw(const QuestionStore& store) {
+  const QuestionRecord* record = store.PickAskable();
   m_storedRecord = record;
-  m_question.type = record->type;
-  m_question.genre = record->genre;
-  m_question.text = TextOf(record->text);
-  m_question.answer = record->answer.get();
-  for (int i = 0; i < 4; ++i) m_question.options[i] = TextOf(record->options[i]);
-  m_question.askFlag = record->askFlag;
-  m_question.identity = QuestionIdentity(*record, store.GenreName(record->genre));
+  Question& question = m_question.emplace();
+  question.kind = record->kind;
+  question.genre = record->genre;
+  question.text = TextOf(record->text);
+  question.answer = TextOf(record->answer);
+  for (int i = 0; i < 4; ++i) question.options[i] = TextOf(record->options[i]);
+  question.askFlag = record->askFlag;
+  question.identity = QuestionIdentity(*record, store.GenreName(record->genre));
   m_inputLength = 0;
   m_answerInput.clear();
   m_missed = false;
   m_judged = false;
 
   m_layout = Layout();
-  switch (m_question.type) {
-    case TrueFalse:
-      m_layout.count = 2;
+  switch (question.kind) {
+    case QuestionKind::TrueFalse:
+      m_layout.count = FactsOf(question.kind).buttons;
       m_layout.texts[0] = m_wideTexts[0] = kTrue;
       m_layout.texts[1] = m_wideTexts[1] = kFalse;
       break;
-    case FourChoice:
-    case Association:
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
       LayOutChoices();
       break;
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       LayOutCharacters();
       break;
-    case Ordering:
+    case QuestionKind::Ordering:
       LayOutChoices();
       RearrangeOrderingAnswer();
       break;
@@ -78,7 +71,7 @@ const Quiz::Layout& Quiz::Draw(QuestionStore& store) {
 void Quiz::LayOutChoices() {
   Shuffle(m_order, kWideButtons);
   m_layout.count = kWideButtons;
-  for (int k = 0; k < kWideButtons; ++k) m_layout.texts[k] = m_wideTexts[k] = m_question.options[m_order[k]];
+  for (int k = 0; k < kWideButtons; ++k) m_layout.texts[k] = m_wideTexts[k] = m_question->options[m_order[k]];
 }
 
 // Each small button gets one two-byte slot of the 20 bytes offered.
@@ -86,7 +79,7 @@ void Quiz::LayOutCharacters() {
   Shuffle(m_order, kSmallButtons);
   m_layout.small = true;
   m_layout.count = kSmallButtons;
-  const char* offered = m_question.options[0];
+  const char* offered = m_question->options[0];
   const size_t length = std::strlen(offered);
   for (int k = 0; k < kSmallButtons; ++k) {
     const size_t start = std::min<size_t>(2 * m_order[k], length);
@@ -95,12 +88,11 @@ void Quiz::LayOutCharacters() {
 }
 
 // The answer's letters name stored items; after the shuffle they must name the
-// buttons that show those items. A letter outside a to d is left as it stands.
+// buttons that show those items. A letter outside a to d is left as it stands,
+// and so is what follows the first four.
 void Quiz::RearrangeOrderingAnswer() {
-  char* answer = m_question.answer;
-  if (!answer) return;
-  const size_t length = std::min<size_t>(std::strlen(answer), kAnswerLength);
-  m_savedOrderingAnswer.assign(answer, length);
+  std::string& answer = m_question->answer;
+  const size_t length = std::min<size_t>(answer.size(), kAnswerLength);
   for (size_t i = 0; i < length; ++i) {
     const int item = answer[i] - 'a';
     for (int button = 0; button < kWideButtons; ++button)
@@ -110,33 +102,25 @@ void Quiz::RearrangeOrderingAnswer() {
 
 Quiz::Press Quiz::PressButton(int index) {
   Press press;
-  switch (m_question.type) {
-    case TrueFalse:
-    case FourChoice:
-    case Association:
+  if (!m_question) return press;  // no question yet
+  switch (m_question->kind) {
+    case QuestionKind::TrueFalse:
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
       press.judged = true;
       press.correct = FindAnswerButton() == index;
       break;
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       if (m_inputLength == kAnswerLength) return press;  // until the next question
-      m_answerInput += m_layout.texts[index];
+      AddToInput(m_layout.texts[index], press);
       break;
-    case Ordering:
+    case QuestionKind::Ordering:
       if (m_inputLength == kAnswerLength) return press;
-      m_answerInput += static_cast<char>('a' + index);
+      AddToInput(std::string(1, static_cast<char>('a' + index)), press);
       if (index < kWideButtons) press.disableWide = index;
       break;
-    default:
-      return press;  // no question yet
   }
   press.taken = true;
-  if (m_question.type == FourCharWord || m_question.type == Ordering) {
-    press.inputChanged = true;
-    if (++m_inputLength == kAnswerLength) {
-      press.judged = true;
-      press.correct = IsAnswer(m_answerInput.c_str());
-    }
-  }
   if (press.judged) {
     press.firstJudgement = !m_judged;
     m_judged = true;
@@ -146,44 +130,60 @@ Quiz::Press Quiz::PressButton(int index) {
   return press;
 }
 
+// One of the four presses of a FourCharWord or Ordering answer; the fourth judges.
+void Quiz::AddToInput(const std::string& piece, Press& press) {
+  m_answerInput += piece;
+  press.inputChanged = true;
+  if (++m_inputLength == kAnswerLength) {
+    press.judged = true;
+    press.correct = IsAnswer(m_answerInput.c_str());
+  }
+}
+
 // Only wide buttons: a command from a hidden small button names none of them.
 std::vector<std::pair<int, bool>> Quiz::JudgedPresses(int index, bool correct) const {
   std::vector<std::pair<int, bool>> pressed;
-  if (m_question.type == Ordering) {
-    const std::string answer = m_question.answer ? m_question.answer : "";
-    for (size_t i = 0; i < m_answerInput.size(); ++i)
-      if (m_answerInput[i] - 'a' < kWideButtons)
-        pressed.push_back({m_answerInput[i] - 'a', i < answer.size() && answer[i] == m_answerInput[i]});
-  } else if (m_question.type != FourCharWord && index < kWideButtons) {
-    pressed.push_back({index, correct});
+  switch (m_question->kind) {
+    case QuestionKind::TrueFalse:
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
+      if (index < kWideButtons) pressed.push_back({index, correct});
+      break;
+    case QuestionKind::FourCharWord:
+      break;
+    case QuestionKind::Ordering: {
+      const std::string& answer = m_question->answer;
+      for (size_t i = 0; i < m_answerInput.size(); ++i)
+        if (m_answerInput[i] - 'a' < kWideButtons)
+          pressed.push_back({m_answerInput[i] - 'a', i < answer.size() && answer[i] == m_answerInput[i]});
+      break;
+    }
   }
   return pressed;
 }
 
 Quiz::Marks Quiz::MarkAnswer() const {
   Marks marks;
-  switch (m_question.type) {
-    case TrueFalse:
+  switch (m_question->kind) {
+    case QuestionKind::TrueFalse:
       marks.wide.push_back({IsAnswer(kTrue) ? 1 : 0, false});
       break;
-    case FourChoice:
-    case Association:
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
       for (int k = 0; k < kWideButtons; ++k) marks.wide.push_back({k, false});
       marks.wide.push_back({FindAnswerButton(), true});
       break;
-    case FourCharWord:
-    case Ordering:
+    case QuestionKind::FourCharWord:
+    case QuestionKind::Ordering:
       marks.showAnswer = true;
-      marks.answer = m_question.answer ? m_question.answer : "";
+      marks.answer = m_question->answer;
       break;
   }
   return marks;
 }
 
-void Quiz::ClearAskFlag(QuestionStore& store) {
-  if (!m_storedRecord || !m_storedRecord->askFlag || m_missed) return;
-  m_storedRecord->askFlag = 0;
-  store.LowerAskableCount(m_storedRecord->type);
+void Quiz::ClearAskFlag(QuestionStore& store) const {
+  if (m_storedRecord && !m_missed) store.ClearAskFlag(*m_storedRecord);
 }
 
 int Quiz::FindAnswerButton() const {
@@ -192,6 +192,4 @@ int Quiz::FindAnswerButton() const {
   return kWideButtons - 1;
 }
 
-bool Quiz::IsAnswer(const char* text) const {
-  return std::strcmp(text, m_question.answer ? m_question.answer : "") == 0;
-}
+bool Quiz::IsAnswer(const char* text) const { return m_question->answer == text; }

@@ -4,10 +4,12 @@
 // applies the results to its controls, runs the timers and plays the sounds;
 // the read-out and the clock are ReadOut's and AnswerClock's.
 //
-// While an Ordering question is on show, its stored answer holds the letters of
-// the buttons (a to d for the wide buttons in turn) in the correct order, not of
-// the stored items; RestoreOrderingAnswer puts the stored letters back.
+// The store's records are read, never changed: the quiz keeps its own copy of
+// the answer, which for an Ordering question names the buttons (a to d for the
+// wide buttons in turn) in the correct order, not the stored items. Clearing
+// the ask flag is the store's.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,17 +18,17 @@
 
 class Quiz {
  public:
-  static constexpr uint8_t kNoQuestion = 255;
   static constexpr int kWideButtons = 4;
   static constexpr int kSmallButtons = 10;
   static constexpr int kAnswerLength = 4;  // presses of FourCharWord and Ordering
 
-  // The drawn record's fields, its texts shared with the record.
+  // The drawn record's fields: the texts shared with the record, the answer
+  // the quiz's own.
   struct Question {
-    uint8_t type = kNoQuestion;
+    QuestionKind kind = QuestionKind::TrueFalse;
     uint8_t genre = 0;
     const char* text = "";
-    char* answer = nullptr;
+    std::string answer;  // Ordering: the letters of the buttons
     const char* options[4] = {};
     uint8_t askFlag = 0;
     uint64_t identity = 0;  // QuestionIdentity of the record as stored, taken at the draw
@@ -65,21 +67,20 @@ class Quiz {
     std::string answer;
   };
 
-  // Puts the stored letters back into an Ordering question's answer.
-  void RestoreOrderingAnswer();
-  // Leaves no question on show; call RestoreOrderingAnswer first.
+  // Leaves no question on show.
   void Forget();
   // Draws a question (the store must have an askable one) and lays it out.
-  const Layout& Draw(QuestionStore& store);
+  const Layout& Draw(const QuestionStore& store);
   Press PressButton(int index);
   Marks MarkAnswer() const;
-  // Clears the drawn record's ask flag and keeps its kind's count in step,
-  // unless this question was once judged wrong: a right press after a wrong
-  // one still plays as right, but a missed question stays in the pool.
-  void ClearAskFlag(QuestionStore& store);
+  // Has the store clear the drawn record's ask flag, unless this question was
+  // once judged wrong: a right press after a wrong one still plays as right,
+  // but a missed question stays in the pool.
+  void ClearAskFlag(QuestionStore& store) const;
 
-  const Question& Current() const { return m_question; }
-  bool HasQuestion() const { return m_question.type != kNoQuestion; }
+  bool HasQuestion() const { return m_question.has_value(); }
+  // The question on show; needs HasQuestion().
+  const Question& Current() const { return *m_question; }
   // A question is on show and no press has judged it yet.
   bool AwaitsAnswer() const { return HasQuestion() && !m_judged; }
   const std::string& Input() const { return m_answerInput; }
@@ -92,12 +93,12 @@ class Quiz {
   void LayOutChoices();
   void LayOutCharacters();
   void RearrangeOrderingAnswer();
+  void AddToInput(const std::string& piece, Press& press);
   std::vector<std::pair<int, bool>> JudgedPresses(int index, bool correct) const;
 
-  Question m_question;
-  QuestionRecord* m_storedRecord = nullptr;
+  std::optional<Question> m_question;  // none before the first draw and after Forget
+  const QuestionRecord* m_storedRecord = nullptr;
   std::string m_answerInput;
-  std::string m_savedOrderingAnswer;  // empty when nothing is rearranged
   int m_inputLength = 0;
   bool m_missed = false;  // judged wrong since the draw
   bool m_judged = false;  // judged since the draw

@@ -10,7 +10,7 @@
 struct Answer {
   int64_t answeredAt = 0;  // ms since the Unix epoch, UTC
   int64_t question = 0;    // the question's identity
-  uint8_t kind = 0;        // a QuestionType
+  uint8_t kind = 0;        // a QuestionKind's number
   uint8_t genre = 0;       // the record's genre byte
   bool correct = false;
   uint32_t answerMs = 0;  // from the question's start to the judging press

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "history/ReadOnlyUri.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void Collect(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
   const sqlite3_int64 genre = sqlite3_value_int64(values[3]);
   const sqlite3_int64 correct = sqlite3_value_int64(values[4]);
   const sqlite3_int64 answerMs = sqlite3_value_int64(values[5]);
-  if (!InRange(answeredAt, 0, kLastTime) || !InRange(kind, 0, kQuestionTypeCount - 1) ||
+  if (!InRange(answeredAt, 0, kLastTime) || !InRange(kind, 0, kKindCount - 1) ||
       !InRange(genre, 0, UINT8_MAX) || !InRange(correct, 0, 1) || !InRange(answerMs, 0, UINT32_MAX)) {
     ++part.skipped;
     return;

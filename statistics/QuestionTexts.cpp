@@ -31,8 +31,8 @@ std::string Shown(std::string_view text, std::string_view lineBreak) {
 }  // namespace
 
 QuestionTexts::QuestionTexts(const QuestionStore& store) {
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    for (const QuestionRecord* record = store.Head(type); record; record = record->next)
+  for (QuestionKind kind : kKinds)
+    for (const QuestionRecord* record = store.Head(kind); record; record = record->next)
       m_records.emplace(static_cast<int64_t>(QuestionIdentity(*record, store.GenreName(record->genre))),
                         record);
 }
@@ -41,5 +41,5 @@ std::optional<std::string> QuestionTexts::Find(int64_t identity) const {
   const auto found = m_records.find(identity);
   if (found == m_records.end()) return std::nullopt;
   const QuestionRecord& record = *found->second;
-  return Shown(TextOf(record.text), record.type == Association ? " / " : " ");
+  return Shown(TextOf(record.text), FactsOf(record.kind).hintsInText ? " / " : " ");
 }

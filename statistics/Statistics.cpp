@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "statistics/LocalCalendar.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 
 namespace {
 
@@ -186,8 +186,7 @@ Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs) {
       std::async(std::launch::async, WeakestOf, std::cref(log), range);
   Report report;
   report.total = ByGroup(log, range, 1, [](size_t) { return 0; }).front();
-  report.byKind =
-      Answered(ByGroup(log, range, kQuestionTypeCount, [&](size_t i) { return log.Kind()[i]; }), true);
+  report.byKind = Answered(ByGroup(log, range, kKindCount, [&](size_t i) { return log.Kind()[i]; }), true);
   report.byGenre = Answered(ByGroup(log, range, kGenres, [&](size_t i) { return log.Genre()[i]; }), false);
   report.series = SeriesOf(log, period, nowMs);
   report.times = TimesOf(log, range);

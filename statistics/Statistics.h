@@ -54,7 +54,7 @@ struct TimeHistogram {
 
 struct WeakQuestion {
   int64_t question = 0;  // its identity
-  int kind = 0;          // the kind its last answer in the period had
+  int kind = 0;          // the kind's number that its last answer in the period had
   Figures figures;
   int64_t Misses() const { return figures.answered - figures.correct; }
 };

@@ -124,7 +124,7 @@ void StatisticsWindow::ShowInstead(const std::string& text) {
 void StatisticsWindow::ShowGroups(CListCtrl& list, const std::vector<GroupFigures>& groups, bool kinds) {
   list.DeleteAllItems();
   for (const GroupFigures& group : groups)
-    AddRow(list, {kinds ? m_store.TypeName(group.key) : GenreName(group.key), Count(group.figures.answered),
+    AddRow(list, {kinds ? KindName(kKinds[group.key]) : GenreName(group.key), Count(group.figures.answered),
                   Share(group.figures), Seconds(group.figures)});
   FitColumns(list);
 }
@@ -164,7 +164,7 @@ void StatisticsWindow::ShowWeakest(const std::vector<WeakQuestion>& weakest) {
   m_weakest.DeleteAllItems();
   for (const WeakQuestion& question : weakest) {
     const std::optional<std::string> text = m_questionText ? m_questionText(question.question) : std::nullopt;
-    AddRow(m_weakest, {text ? *text : kNotInStore, m_store.TypeName(question.kind), Count(question.Misses()),
+    AddRow(m_weakest, {text ? *text : kNotInStore, KindName(kKinds[question.kind]), Count(question.Misses()),
                        Count(question.figures.answered), Seconds(question.figures)});
   }
   if (weakest.empty()) AddRow(m_weakest, {kNoneMissed});

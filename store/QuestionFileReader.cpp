@@ -57,15 +57,8 @@ int QuestionFileReader::ParseQuestionLine(std::string_view line) {
   for (int genre = 0; genre < m_store.GenreCount() && m_work.genre < 0; ++genre)
     if (HasAt(line, 0, m_store.GenreName(genre))) m_work.genre = genre;
 
-  m_work.type = -1;
   size_t pos = g + 1;
-  for (int type = 0; type < kQuestionTypeCount && m_work.type < 0; ++type) {
-    const std::string_view keyword = m_store.TypeName(type);
-    if (HasAt(line, pos, keyword) && CommaAt(line, pos + keyword.size())) m_work.type = type;
-  }
-  if (m_work.type < 0) return 0;
-  pos += m_store.TypeName(m_work.type).size() + 1;
-
+  if (!TakeKind(line, pos)) return 0;
   if (!TakeField(line, pos, m_work.text)) return 0;
   if (!ParseKindFields(line, pos)) return 0;
 
@@ -76,16 +69,29 @@ int QuestionFileReader::ParseQuestionLine(std::string_view line) {
   return 1;
 }
 
+// The kind whose keyword and comma stand at pos; pos moves past them.
+bool QuestionFileReader::TakeKind(std::string_view line, size_t& pos) {
+  for (QuestionKind kind : kKinds) {
+    const std::string_view keyword = KindName(kind);
+    if (HasAt(line, pos, keyword) && CommaAt(line, pos + keyword.size())) {
+      m_work.kind = kind;
+      pos += keyword.size() + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The kind's fields from pos on, and the ask flag after them.
 int QuestionFileReader::ParseKindFields(std::string_view line, size_t pos) {
   for (std::string_view& option : m_work.options) option = {};
-  switch (m_work.type) {
-    case TrueFalse:
+  switch (m_work.kind) {
+    case QuestionKind::TrueFalse:
       // An answer that runs to the line's end leaves the flag set.
       m_work.askFlag = TakeField(line, pos, m_work.answer) ? AskFlagAt(line, pos) : 1;
       return 1;
-    case FourChoice:
-    case Association: {
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association: {
       for (std::string_view& option : m_work.options)
         if (!TakeField(line, pos, option)) return 0;
       if (pos >= line.size() || line[pos] < '0' || line[pos] > '3') return 0;
@@ -93,14 +99,14 @@ int QuestionFileReader::ParseKindFields(std::string_view line, size_t pos) {
       m_work.askFlag = AskFlagAt(line, pos + 2);
       return 1;
     }
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       if (!CommaAt(line, pos + kOfferedBytes)) return 0;
       m_work.options[0] = line.substr(pos, kOfferedBytes);
       if (!CommaAt(line, pos + kOfferedBytes + 1 + kWordBytes)) return 0;
       m_work.answer = line.substr(pos + kOfferedBytes + 1, kWordBytes);
       m_work.askFlag = AskFlagAt(line, pos + kOfferedBytes + 1 + kWordBytes + 1);
       return 1;
-    case Ordering:
+    case QuestionKind::Ordering:
       for (std::string_view& option : m_work.options)
         if (!TakeField(line, pos, option)) return 0;
       if (pos + kOrderBytes > line.size()) return 0;
@@ -167,14 +173,13 @@ bool QuestionFileReader::AddQuestion(std::string_view line) {
   if (fromUtf8) m_report.readAsUtf8 = true;
 
   auto record = std::make_unique<QuestionRecord>();
-  record->type = static_cast<uint8_t>(m_work.type);
+  record->kind = m_work.kind;
   record->genre = static_cast<uint8_t>(m_work.genre);
   record->askFlag = static_cast<uint8_t>(m_work.askFlag);
   record->text = CopyText(m_work.text);
   record->answer = CopyText(m_work.answer);
-  for (int i = 0; i < QuestionFormat::UsedOptions(m_work.type); ++i)
-    record->options[i] = CopyText(m_work.options[i]);
-  if (record->askFlag) m_store.RaiseAskableCount(m_work.type);
+  for (int i = 0; i < FactsOf(m_work.kind).options; ++i) record->options[i] = CopyText(m_work.options[i]);
+  if (record->askFlag) m_store.RaiseAskableCount(m_work.kind);
   m_store.InsertAtHead(std::move(record));
   return true;
 }

@@ -33,7 +33,7 @@ class QuestionFileReader {
  public:
   // The fields of the last accepted line, pointing into that line.
   struct WorkRecord {
-    int type = 0;
+    QuestionKind kind = QuestionKind::TrueFalse;
     int genre = 0;
     int askFlag = 0;
     std::string_view text;
@@ -73,6 +73,7 @@ class QuestionFileReader {
   void TakeLine(std::string_view line);
   bool AddQuestion(std::string_view line);
   bool InCp932(std::string_view& line, bool& fromUtf8);
+  bool TakeKind(std::string_view line, size_t& pos);
   int ParseKindFields(std::string_view line, size_t pos);
 
   QuestionStore& m_store;

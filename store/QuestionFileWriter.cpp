@@ -22,24 +22,24 @@ int AnswerIndex(const QuestionRecord& record) {
 void AppendLine(std::string& line, const QuestionStore& store, const QuestionRecord& record) {
   line += store.GenreName(record.genre);
   line += ',';
-  line += store.TypeName(record.type);
+  line += KindName(record.kind);
   line += ',';
   AppendField(line, record.text);
-  switch (record.type) {
-    case TrueFalse:
+  switch (record.kind) {
+    case QuestionKind::TrueFalse:
       AppendField(line, record.answer);
       break;
-    case FourChoice:
-    case Association:
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
       for (const OwnedText& option : record.options) AppendField(line, option);
       line += static_cast<char>('0' + AnswerIndex(record));
       line += ',';
       break;
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       AppendField(line, record.options[0]);
       AppendField(line, record.answer);
       break;
-    case Ordering:
+    case QuestionKind::Ordering:
       for (const OwnedText& option : record.options) AppendField(line, option);
       AppendField(line, record.answer);
       break;
@@ -65,8 +65,8 @@ bool QuestionFileWriter::WriteLines(std::FILE* file) {
   constexpr size_t kBlockSize = 64 * 1024;
   std::string block;
   block.reserve(kBlockSize * 2);
-  for (int type = 0; type < kQuestionTypeCount; ++type) {
-    for (const QuestionRecord* record = m_store.Head(type); record; record = record->next) {
+  for (QuestionKind kind : kKinds) {
+    for (const QuestionRecord* record = m_store.Head(kind); record; record = record->next) {
       // The record after next, and the texts that usually follow it in memory,
       // start loading while these lines are built: walking the list is
       // otherwise one wait for memory per record.

@@ -1,11 +1,9 @@
 #pragma once
 // The facts of a question and of its line in a question file that the reader,
 // the writer, the editor and the quiz all rely on: where the working folder's
-// file lies, the answers of a ○× question, the fixed widths, and which options
-// each kind uses.
+// file lies, the answers of a ○× question and the fixed widths. What differs
+// from kind to kind is in QuestionKind's table.
 #include <cstddef>
-
-#include "store/QuestionType.h"
 
 namespace QuestionFormat {
 
@@ -19,9 +17,5 @@ inline constexpr char kFalse[] = "×";
 inline constexpr size_t kOfferedBytes = 20;  // FourCharWord: the ten two-byte characters offered
 inline constexpr size_t kWordBytes = 8;      // FourCharWord: the four-character answer
 inline constexpr size_t kOrderBytes = 4;     // Ordering: the answer's four letters, a to d
-
-// Options a record of the kind holds: the four choices or items, the offered
-// characters of a FourCharWord question, none for TrueFalse.
-constexpr int UsedOptions(int type) { return type == TrueFalse ? 0 : type == FourCharWord ? 1 : 4; }
 
 }  // namespace QuestionFormat

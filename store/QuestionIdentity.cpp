@@ -1,7 +1,5 @@
 #include "store/QuestionIdentity.h"
 
-#include "store/QuestionFormat.h"
-
 namespace {
 
 constexpr uint64_t kOffsetBasis = 0xcbf29ce484222325ull;
@@ -17,11 +15,11 @@ uint64_t MixField(uint64_t hash, std::string_view field) {
 }  // namespace
 
 uint64_t QuestionIdentity(const QuestionRecord& record, std::string_view genreName) {
-  uint64_t hash = Mix(kOffsetBasis, record.type);
+  uint64_t hash = Mix(kOffsetBasis, static_cast<unsigned char>(KindNumber(record.kind)));
   hash = MixField(hash, genreName);
   hash = MixField(hash, TextOf(record.text));
   hash = MixField(hash, TextOf(record.answer));
-  const int used = QuestionFormat::UsedOptions(record.type);
+  const int used = FactsOf(record.kind).options;
   for (int i = 0; i < 4; ++i) hash = MixField(hash, i < used ? TextOf(record.options[i]) : "");
   return hash;
 }

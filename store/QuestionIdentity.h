@@ -9,18 +9,14 @@
 // a change would orphan every answer recorded so far. It is FNV-1a 64 (offset
 // basis 0xcbf29ce484222325, prime 0x100000001b3) over these bytes:
 //
-//   type byte, genre name, 0, text, 0, answer, 0, option 0, 0, ... option 3, 0
+//   kind's number, genre name, 0, text, 0, answer, 0, option 0, 0, ... option 3, 0
 //
 // Each text is its CP932 bytes without the terminator (a null text is empty);
 // the genre is named by its text in the store's table, so that extra genres
 // keep their identity whatever their number in this run. Options that the
-// kind does not use (QuestionFormat::UsedOptions) count as empty. Texts hold
+// kind does not use (KindFacts::options) count as empty. Texts hold
 // no NUL byte, so the 0 after each field keeps fields from running into each
 // other.
-//
-// An Ordering question on show holds its answer rearranged for the buttons;
-// take its identity at the draw, before that, or after the stored letters are
-// back.
 #include <cstdint>
 #include <string_view>
 

@@ -1,18 +1,15 @@
 #pragma once
 // One question. Every text is a zero-terminated CP932 string in an allocation
 // of its own that the record owns; a null text is an empty field. What the
-// fields hold depends on the kind:
-//   TrueFalse     text, answer "○" or "×"
-//   FourChoice    text, options 0-3, answer a copy of the correct option
-//   Association   text "hint1\$\$\#hint2\$\$\#hint3\$\$\#hint4\$\$\#", as FourChoice
-//   FourCharWord  text, option 0 the 20 bytes offered, answer the 8-byte word
-//   Ordering      text, options 0-3 the items a-d, answer four letters "cadb"
-// The store links records into lists through `next` and owns them. Records and
-// texts live in the BlockPool.
+// fields hold depends on the kind (QuestionKind says). The store links records
+// into lists through `next` and owns them. Records and texts live in the
+// BlockPool.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+
+#include "store/QuestionKind.h"
 
 // Gives a text made by CopyText back to the pool.
 struct TextRelease {
@@ -28,7 +25,7 @@ OwnedText CopyText(std::string_view bytes);
 inline const char* TextOf(const OwnedText& text) { return text ? text.get() : ""; }
 
 struct QuestionRecord {
-  uint8_t type = 0;   // a QuestionType
+  QuestionKind kind = QuestionKind::TrueFalse;
   uint8_t genre = 0;  // index into the store's genre-name table
   OwnedText text;
   OwnedText answer;

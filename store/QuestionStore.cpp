@@ -6,10 +6,6 @@
 
 namespace {
 
-const std::string kTypeNames[kQuestionTypeCount] = {
-    "○×", "四択", "連想", "四文字言葉", "順番当て",
-};
-
 const char* const kGenreNames[QuestionStore::kBuiltInGenres] = {
     "アニメ＆ゲーム", "スポーツ", "芸能", "雑学", "学問",
 };
@@ -28,22 +24,21 @@ QuestionStore::QuestionStore() : m_genreNames(std::begin(kGenreNames), std::end(
 QuestionStore::~QuestionStore() { InitStore(); }
 
 void QuestionStore::InitStore() {
-  for (int type = 0; type < kQuestionTypeCount; ++type) {
-    ReleaseList(m_heads[type]);
-    m_heads[type] = nullptr;
-    m_askableCounts[type] = 0;
+  for (int number = 0; number < kKindCount; ++number) {
+    ReleaseList(m_heads[number]);
+    m_heads[number] = nullptr;
+    m_askableCounts[number] = 0;
   }
 }
 
 void QuestionStore::InsertAtHead(std::unique_ptr<QuestionRecord> record) {
-  const int type = record->type;
-  assert(type < kQuestionTypeCount);
-  record->next = m_heads[type];
-  m_heads[type] = record.release();
+  QuestionRecord*& head = m_heads[KindNumber(record->kind)];
+  record->next = head;
+  head = record.release();
 }
 
 std::unique_ptr<QuestionRecord> QuestionStore::Unlink(QuestionRecord* record) {
-  for (QuestionRecord** link = &m_heads[record->type]; *link; link = &(*link)->next) {
+  for (QuestionRecord** link = &m_heads[KindNumber(record->kind)]; *link; link = &(*link)->next) {
     if (*link == record) {
       *link = record->next;
       record->next = nullptr;
@@ -54,10 +49,10 @@ std::unique_ptr<QuestionRecord> QuestionStore::Unlink(QuestionRecord* record) {
 }
 
 void QuestionStore::RecountAskable() {
-  for (int type = 0; type < kQuestionTypeCount; ++type) {
-    m_askableCounts[type] = 0;
-    for (const QuestionRecord* r = m_heads[type]; r; r = r->next)
-      if (r->askFlag) ++m_askableCounts[type];
+  for (int number = 0; number < kKindCount; ++number) {
+    m_askableCounts[number] = 0;
+    for (const QuestionRecord* r = m_heads[number]; r; r = r->next)
+      if (r->askFlag) ++m_askableCounts[number];
   }
 }
 
@@ -67,17 +62,17 @@ bool QuestionStore::HasAskable() const {
   return false;
 }
 
-QuestionRecord* QuestionStore::PickAskable() {
+const QuestionRecord* QuestionStore::PickAskable() const {
   assert(HasAskable());
-  int type;
+  QuestionKind kind;
   do {
-    type = RandomBelow(kQuestionTypeCount);
-  } while (m_askableCounts[type] == 0);
-  return AskableAt(type, RandomBelow(m_askableCounts[type]));
+    kind = kKinds[RandomBelow(kKindCount)];
+  } while (AskableCount(kind) == 0);
+  return AskableAt(kind, RandomBelow(AskableCount(kind)));
 }
 
-QuestionRecord* QuestionStore::AskableAt(int type, int position) const {
-  QuestionRecord* record = m_heads[type];
+QuestionRecord* QuestionStore::AskableAt(QuestionKind kind, int position) const {
+  QuestionRecord* record = Head(kind);
   while (record && !record->askFlag) record = record->next;
   while (record && position > 0) {
     record = record->next;
@@ -87,7 +82,16 @@ QuestionRecord* QuestionStore::AskableAt(int type, int position) const {
   return record;
 }
 
-const std::string& QuestionStore::TypeName(int type) const { return kTypeNames[type]; }
+// A walk of one list for each question answered right: a record on show is
+// only ever seen through a const reference.
+void QuestionStore::ClearAskFlag(const QuestionRecord& record) {
+  for (QuestionRecord* r = Head(record.kind); r; r = r->next) {
+    if (r != &record) continue;
+    if (r->askFlag) --m_askableCounts[KindNumber(r->kind)];
+    r->askFlag = 0;
+    return;
+  }
+}
 
 int QuestionStore::ExtraGenre(std::string_view name) {
   for (size_t genre = kBuiltInGenres; genre < m_genreNames.size(); ++genre)

@@ -1,20 +1,20 @@
 #pragma once
 // Every question in memory: one singly linked list per kind, newest first, the
-// askable count of each kind, and the tables that turn kinds and genres into
-// their texts. The store owns its records; reading and writing files is left
-// to QuestionFileReader and QuestionFileWriter.
+// askable count of each kind, and the table that turns genres into their
+// texts. The store owns its records; reading and writing files is left to
+// QuestionFileReader and QuestionFileWriter.
 //
 // Invariant whenever a question is drawn: each kind's askable count equals the
 // number of its records whose askFlag is set. The readers raise the count as
-// they link records in, the quiz lowers it when it clears a flag, and the
-// editor recounts.
+// they link records in, ClearAskFlag lowers it for the quiz, and the editor
+// recounts.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/QuestionKind.h"
 #include "store/QuestionRecord.h"
-#include "store/QuestionType.h"
 
 class QuestionStore {
  public:
@@ -39,17 +39,19 @@ class QuestionStore {
   void RecountAskable();
   // A random askable record: a kind drawn evenly among those with askable
   // questions, then a position drawn evenly within it. Needs HasAskable().
-  QuestionRecord* PickAskable();
+  const QuestionRecord* PickAskable() const;
   // The askable record at `position` (0 = the first askable one from the head).
-  QuestionRecord* AskableAt(int type, int position) const;
+  QuestionRecord* AskableAt(QuestionKind kind, int position) const;
   bool HasAskable() const;
+  // Clears the ask flag of `record`, one of the store's, and lowers its kind's
+  // count when the flag was set; a record that the store does not hold
+  // changes nothing.
+  void ClearAskFlag(const QuestionRecord& record);
 
-  QuestionRecord* Head(int type) const { return m_heads[type]; }
-  int AskableCount(int type) const { return m_askableCounts[type]; }
-  void RaiseAskableCount(int type) { ++m_askableCounts[type]; }
-  void LowerAskableCount(int type) { --m_askableCounts[type]; }
+  QuestionRecord* Head(QuestionKind kind) const { return m_heads[KindNumber(kind)]; }
+  int AskableCount(QuestionKind kind) const { return m_askableCounts[KindNumber(kind)]; }
+  void RaiseAskableCount(QuestionKind kind) { ++m_askableCounts[KindNumber(kind)]; }
 
-  const std::string& TypeName(int type) const;
   // The number of built-in genres that a line's genre is compared with.
   int GenreCount() const { return kBuiltInGenres; }
   const std::string& GenreName(int genre) const { return m_genreNames[genre]; }
@@ -59,7 +61,7 @@ class QuestionStore {
   int ExtraGenre(std::string_view name);
 
  private:
-  QuestionRecord* m_heads[kQuestionTypeCount] = {};
-  int m_askableCounts[kQuestionTypeCount] = {};
+  QuestionRecord* m_heads[kKindCount] = {};
+  int m_askableCounts[kKindCount] = {};
   std::vector<std::string> m_genreNames;
 };

@@ -11,6 +11,8 @@
 
 #include "app/MainWindow.h"
 #include "history/AnswerHistory.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CListCtrl.h"
 #include "res/ResourceIds.h"
 #include "store/QuestionIdentity.h"
 #include "testing/SoundRecorder.h"
@@ -29,7 +31,7 @@ const std::string kAllKinds =
     "スポーツ,連想,赤\\$\\$\\#,日本,韓国,中国,台湾,0,1\r\n"
     "芸能,四文字言葉,熟語,一二三四五六七八九十,一二三四,1\r\n"
     "アニメ＆ゲーム,順番当て,順,い,ろ,は,に,cadb,1\r\n";
-const int kGenres[kQuestionTypeCount] = {3, 4, 1, 2, 0};
+const int kGenres[kKindCount] = {3, 4, 1, 2, 0};
 const std::string kSettings = "[TAVREL]\r\nCharSpeed=100\r\nNextDelay=1000\r\nSound=1\r\nCorrect=1\r\n";
 const int64_t kWallClock = 1718000000000;  // 2024-06-10 06:13:20 UTC
 const int64_t kDay = 24 * 3600 * 1000;
@@ -48,26 +50,26 @@ class HistoryWindowTest : public WindowTest {
   }
 
   // The identity of the first question of a kind, as stored.
-  uint64_t IdentityOf(int kind) {
+  uint64_t IdentityOf(QuestionKind kind) {
     const QuestionRecord* record = window->Store().Head(kind);
     return QuestionIdentity(*record, window->Store().GenreName(record->genre));
   }
 
   // Leaves only the question of `kind` askable and draws it.
-  void Draw(int kind) {
+  void Draw(QuestionKind kind) {
     QuestionStore& store = window->Store();
-    for (int type = 0; type < kQuestionTypeCount; ++type)
-      for (QuestionRecord* r = store.Head(type); r; r = r->next) r->askFlag = type == kind;
+    for (QuestionKind each : kKinds)
+      for (QuestionRecord* r = store.Head(each); r; r = r->next) r->askFlag = each == kind;
     store.RecountAskable();
     ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
   }
 
   // Answers the question on show as a user would: the presses that lead up
   // to the judgement, then `beforeLast` ms, then the judging press.
-  void Answer(int kind, bool rightly, uint32_t beforeLast = 0) {
+  void Answer(QuestionKind kind, bool rightly, uint32_t beforeLast = 0) {
     std::vector<int> presses;
-    if (kind == Ordering) {
-      std::string letters = window->Store().Head(Ordering)->answer.get();  // names the buttons now
+    if (kind == QuestionKind::Ordering) {
+      std::string letters = window->CurrentQuiz().Current().answer;  // names the buttons
       if (!rightly) std::reverse(letters.begin(), letters.end());
       for (char letter : letters) presses.push_back(IDC_ANSWER0 + letter - 'a');
     } else {
@@ -75,11 +77,11 @@ class HistoryWindowTest : public WindowTest {
                                                            {rightly ? "乙" : "甲"},
                                                            {rightly ? "日本" : "韓国"},
                                                            {"一", "二", "三", rightly ? "四" : "十"}};
-      for (const char* text : texts[kind]) presses.push_back(ButtonShowing(text));
+      for (const char* text : texts[KindNumber(kind)]) presses.push_back(ButtonShowing(text));
     }
     for (size_t i = 0; i < presses.size(); ++i) {
       if (i + 1 == presses.size()) driver.Advance(beforeLast);
-      ASSERT_TRUE(driver.Click(*window, presses[i])) << kind << " press " << i;
+      ASSERT_TRUE(driver.Click(*window, presses[i])) << KindNumber(kind) << " press " << i;
     }
   }
 
@@ -110,7 +112,7 @@ class HistoryWindowTest : public WindowTest {
 
 struct JudgementCase {
   const char* name;
-  int kind;
+  QuestionKind kind;
   bool rightly;
 };
 
@@ -129,17 +131,22 @@ TEST_P(JudgementRowTest, WritesTheJudgementsRow) {
   Draw(c.kind);
   driver.Advance(1000);
   Answer(c.kind, c.rightly, 234);
-  EXPECT_EQ(Rows(), std::vector<std::string>{
-                        Row(kWallClock + 1734, identity, c.kind, kGenres[c.kind], c.rightly, 1234)});
+  EXPECT_EQ(Rows(), std::vector<std::string>{Row(kWallClock + 1734, identity, KindNumber(c.kind),
+                                                 kGenres[KindNumber(c.kind)], c.rightly, 1234)});
   EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
 const JudgementCase kJudgementCases[] = {
-    {"true_false_right", TrueFalse, true},    {"true_false_wrong", TrueFalse, false},
-    {"choice_right", FourChoice, true},       {"choice_wrong", FourChoice, false},
-    {"association_right", Association, true}, {"association_wrong", Association, false},
-    {"word_right", FourCharWord, true},       {"word_wrong", FourCharWord, false},
-    {"ordering_right", Ordering, true},       {"ordering_wrong", Ordering, false},
+    {"true_false_right", QuestionKind::TrueFalse, true},
+    {"true_false_wrong", QuestionKind::TrueFalse, false},
+    {"choice_right", QuestionKind::FourChoice, true},
+    {"choice_wrong", QuestionKind::FourChoice, false},
+    {"association_right", QuestionKind::Association, true},
+    {"association_wrong", QuestionKind::Association, false},
+    {"word_right", QuestionKind::FourCharWord, true},
+    {"word_wrong", QuestionKind::FourCharWord, false},
+    {"ordering_right", QuestionKind::Ordering, true},
+    {"ordering_wrong", QuestionKind::Ordering, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JudgementRowTest, ::testing::ValuesIn(kJudgementCases),
@@ -150,14 +157,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JudgementRowTest, ::testing::ValuesIn(kJudgement
 TEST_F(HistoryWindowTest, OneRowForEachQuestionOnShow) {
   const struct {
     const char* name;
-    int kind;
+    QuestionKind kind;
     std::vector<bool> presses;  // rightly or not, in turn
     const char* correct;        // of the row
   } cases[] = {
-      {"wrong_then_right", TrueFalse, {false, true}, "0"},
-      {"right_twice", TrueFalse, {true, true}, "1"},
-      {"choice_wrong_then_right", FourChoice, {false, true}, "0"},
-      {"association_wrong_then_right", Association, {false, true}, "0"},
+      {"wrong_then_right", QuestionKind::TrueFalse, {false, true}, "0"},
+      {"right_twice", QuestionKind::TrueFalse, {true, true}, "1"},
+      {"choice_wrong_then_right", QuestionKind::FourChoice, {false, true}, "0"},
+      {"association_wrong_then_right", QuestionKind::Association, {false, true}, "0"},
   };
   for (const auto& c : cases) {
     Start();
@@ -177,10 +184,10 @@ TEST_F(HistoryWindowTest, OneRowForEachQuestionOnShow) {
 // A run that answers nothing leaves no history behind.
 TEST_F(HistoryWindowTest, NoFileUntilTheFirstJudgement) {
   Start();
-  Draw(TrueFalse);
+  Draw(QuestionKind::TrueFalse);
   driver.Advance(5000);
   EXPECT_FALSE(folder.Exists("kvz/history.sqlite3"));
-  Answer(TrueFalse, true);
+  Answer(QuestionKind::TrueFalse, true);
   EXPECT_TRUE(folder.Exists("kvz/history.sqlite3"));
 }
 
@@ -216,14 +223,14 @@ TEST_F(HistoryWindowTest, AHistoryThatCannotBeKeptIsSaidOnceAndPlayGoesOn) {
     c.spoil(HistoryPath());
     Start();
     const size_t said = driver.MessageBoxes().size();
-    Draw(TrueFalse);
-    Answer(TrueFalse, true);
+    Draw(QuestionKind::TrueFalse);
+    Answer(QuestionKind::TrueFalse, true);
     ASSERT_EQ(driver.MessageBoxes().size(), said + 1) << c.name;
     EXPECT_EQ(driver.MessageBoxes().back().text, c.message) << c.name;
     EXPECT_EQ(sounds.Paths().back(), "sound\\0.wav") << c.name;
-    EXPECT_EQ(window->Store().AskableCount(TrueFalse), 0) << c.name;
+    EXPECT_EQ(window->Store().AskableCount(QuestionKind::TrueFalse), 0) << c.name;
     EXPECT_TRUE(driver.TimerRunning(*window, 2)) << c.name;
-    for (int kind : {FourChoice, Association}) {
+    for (QuestionKind kind : {QuestionKind::FourChoice, QuestionKind::Association}) {
       Draw(kind);
       Answer(kind, false);
       EXPECT_EQ(sounds.Paths().back(), "sound\\1.wav") << c.name;
@@ -236,11 +243,11 @@ TEST_F(HistoryWindowTest, AHistoryThatCannotBeKeptIsSaidOnceAndPlayGoesOn) {
 // said once, and recording takes up again when it is done.
 TEST_F(HistoryWindowTest, ALockedHistoryLosesOnlyTheAnswersMeanwhile) {
   Start();
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);
   HistoryDatabase other(HistoryPath());
   ASSERT_TRUE(other.Rows("BEGIN IMMEDIATE").empty());
-  for (int kind : {FourChoice, Association}) {
+  for (QuestionKind kind : {QuestionKind::FourChoice, QuestionKind::Association}) {
     Draw(kind);
     Answer(kind, false);
   }
@@ -249,17 +256,18 @@ TEST_F(HistoryWindowTest, ALockedHistoryLosesOnlyTheAnswersMeanwhile) {
             "解答の履歴を記録できません\nkvz/history.sqlite3: ほかのプログラムが使用中です\n"
             "出題はこのまま続けます。記録できなかった解答は履歴に残りません。");
   other.Rows("COMMIT");
-  Draw(FourCharWord);
-  Answer(FourCharWord, true);
+  Draw(QuestionKind::FourCharWord);
+  Answer(QuestionKind::FourCharWord, true);
   const std::vector<std::string> rows = Rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[1], Row(kWallClock, IdentityOf(FourCharWord), FourCharWord, 2, true, 0));
+  EXPECT_EQ(rows[1], Row(kWallClock, IdentityOf(QuestionKind::FourCharWord),
+                         KindNumber(QuestionKind::FourCharWord), 2, true, 0));
   EXPECT_EQ(driver.MessageBoxes().size(), 1u);
 }
 
 // Rows of an earlier play: (kind, days and minutes before now, rightly).
 struct EarlierAnswer {
-  int kind;
+  QuestionKind kind;
   int64_t before;
   bool correct;
 };
@@ -272,11 +280,12 @@ class ReviewWindowTest : public HistoryWindowTest {
     AnswerHistory history;
     ASSERT_TRUE(history.Open("kvz\\history.sqlite3").Ok());
     for (const EarlierAnswer& a : answers)
-      ASSERT_TRUE(history
-                      .Record({kWallClock - a.before, IdentityOf(a.kind), static_cast<uint8_t>(a.kind),
-                               static_cast<uint8_t>(kGenres[a.kind]), a.correct, 1000})
-                      .Ok());
-    for (int type = 0; type < kQuestionTypeCount; ++type) window->Store().Head(type)->askFlag = 0;
+      ASSERT_TRUE(
+          history
+              .Record({kWallClock - a.before, IdentityOf(a.kind), static_cast<uint8_t>(KindNumber(a.kind)),
+                       static_cast<uint8_t>(kGenres[KindNumber(a.kind)]), a.correct, 1000})
+              .Ok());
+    for (QuestionKind kind : kKinds) window->Store().Head(kind)->askFlag = 0;
     window->Store().RecountAskable();
   }
   // Chooses 復習... and the period's button (-1: cancels the dialog).
@@ -288,10 +297,10 @@ class ReviewWindowTest : public HistoryWindowTest {
     });
     return driver.MenuCommand(*window, ID_REVIEW);
   }
-  std::vector<int> Askable() {
-    std::vector<int> kinds;
-    for (int type = 0; type < kQuestionTypeCount; ++type)
-      if (window->Store().Head(type)->askFlag) kinds.push_back(type);
+  std::vector<QuestionKind> Askable() {
+    std::vector<QuestionKind> kinds;
+    for (QuestionKind kind : kKinds)
+      if (window->Store().Head(kind)->askFlag) kinds.push_back(kind);
     return kinds;
   }
 };
@@ -302,8 +311,9 @@ constexpr int64_t kMinute = 60 * 1000;
 // right only a minute ago. A minute, and whole days, keep to their local
 // days in any time zone.
 const std::vector<EarlierAnswer> kEarlier = {
-    {TrueFalse, kMinute, false},     {TrueFalse, kMinute / 2, true}, {Association, kMinute, true},
-    {FourCharWord, 3 * kDay, false}, {FourChoice, 20 * kDay, false}, {Ordering, 100 * kDay, false},
+    {QuestionKind::TrueFalse, kMinute, false},    {QuestionKind::TrueFalse, kMinute / 2, true},
+    {QuestionKind::Association, kMinute, true},   {QuestionKind::FourCharWord, 3 * kDay, false},
+    {QuestionKind::FourChoice, 20 * kDay, false}, {QuestionKind::Ordering, 100 * kDay, false},
 };
 
 TEST_F(ReviewWindowTest, TheMenuOffersReviewLast) {
@@ -320,18 +330,22 @@ TEST_F(ReviewWindowTest, SetsTheQuestionsMissedInThePeriod) {
   const struct {
     const char* name;
     int period;  // the dialog's button
-    std::vector<int> askable;
+    std::vector<QuestionKind> askable;
     const char* message;
   } cases[] = {
-      {"today", 0, {TrueFalse}, "この期間に間違えた 1 問に出題フラグを付けました"},
-      {"last_7_days", 1, {TrueFalse, FourCharWord}, "この期間に間違えた 2 問に出題フラグを付けました"},
+      {"today", 0, {QuestionKind::TrueFalse}, "この期間に間違えた 1 問に出題フラグを付けました"},
+      {"last_7_days",
+       1,
+       {QuestionKind::TrueFalse, QuestionKind::FourCharWord},
+       "この期間に間違えた 2 問に出題フラグを付けました"},
       {"last_30_days",
        2,
-       {TrueFalse, FourChoice, FourCharWord},
+       {QuestionKind::TrueFalse, QuestionKind::FourChoice, QuestionKind::FourCharWord},
        "この期間に間違えた 3 問に出題フラグを付けました"},
       {"all",
        3,
-       {TrueFalse, FourChoice, FourCharWord, Ordering},
+       {QuestionKind::TrueFalse, QuestionKind::FourChoice, QuestionKind::FourCharWord,
+        QuestionKind::Ordering},
        "この期間に間違えた 4 問に出題フラグを付けました"},
   };
   for (const auto& c : cases) {
@@ -343,11 +357,11 @@ TEST_F(ReviewWindowTest, SetsTheQuestionsMissedInThePeriod) {
     ASSERT_EQ(driver.MessageBoxes().size(), said + 1) << c.name;
     EXPECT_EQ(driver.MessageBoxes().back().text, c.message) << c.name;
     EXPECT_EQ(Askable(), c.askable) << c.name;
-    for (int type = 0; type < kQuestionTypeCount; ++type)
-      EXPECT_EQ(window->Store().AskableCount(type), std::count(c.askable.begin(), c.askable.end(), type))
-          << c.name << " kind " << type;
+    for (QuestionKind kind : kKinds)
+      EXPECT_EQ(window->Store().AskableCount(kind), std::count(c.askable.begin(), c.askable.end(), kind))
+          << c.name << " kind " << KindNumber(kind);
     ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
-    EXPECT_NE(std::find(c.askable.begin(), c.askable.end(), window->CurrentQuiz().Current().type),
+    EXPECT_NE(std::find(c.askable.begin(), c.askable.end(), window->CurrentQuiz().Current().kind),
               c.askable.end())
         << c.name;
     ASSERT_TRUE(driver.RequestClose(*window));
@@ -357,53 +371,78 @@ TEST_F(ReviewWindowTest, SetsTheQuestionsMissedInThePeriod) {
 
 TEST_F(ReviewWindowTest, SaysWhatWasAskedAlreadyAndWhenNothingWasMissed) {
   StartAfter(kEarlier);
-  window->Store().Head(FourCharWord)->askFlag = 1;
+  window->Store().Head(QuestionKind::FourCharWord)->askFlag = 1;
   window->Store().RecountAskable();
   ASSERT_TRUE(Review(1));
   ASSERT_TRUE(Review(0));  // again: it is askable now
   window.reset();
   ForgetHistory();
-  StartAfter({{Association, kMinute, true}});
+  StartAfter({{QuestionKind::Association, kMinute, true}});
   ASSERT_TRUE(Review(3));
   ASSERT_EQ(driver.MessageBoxes().size(), 3u);
   EXPECT_EQ(driver.MessageBoxes()[0].text,
             "この期間に間違えた 2 問のうち、1 問に出題フラグを付けました（1 問は付いたままでした）");
   EXPECT_EQ(driver.MessageBoxes()[1].text, "この期間に間違えた 1 問には、どれも出題フラグが付いています");
   EXPECT_EQ(driver.MessageBoxes()[2].text, "この期間に間違えた問題はありません");
-  EXPECT_EQ(Askable(), std::vector<int>{});
+  EXPECT_EQ(Askable(), std::vector<QuestionKind>{});
 }
 
 // Cancelled, the review changes nothing and the question on show stays.
 TEST_F(ReviewWindowTest, CancelledChangesNothing) {
   StartAfter(kEarlier);
-  window->Store().Head(Association)->askFlag = 1;
+  window->Store().Head(QuestionKind::Association)->askFlag = 1;
   window->Store().RecountAskable();
-  Draw(Association);
+  Draw(QuestionKind::Association);
   ASSERT_TRUE(Review(-1));
   EXPECT_TRUE(driver.MessageBoxes().empty());
-  EXPECT_EQ(Askable(), (std::vector<int>{Association}));
+  EXPECT_EQ(Askable(), (std::vector<QuestionKind>{QuestionKind::Association}));
   EXPECT_TRUE(driver.TimerRunning(*window, 0));
   EXPECT_EQ(driver.ModalsOpened(), std::vector<int>{IDD_REVIEW});
 }
 
-// An Ordering question on show holds its answer rearranged; the review ends
-// it first, so that its identity is the stored one's, and the file keeps the
-// stored letters.
+// An Ordering question on show has its answer rearranged for the buttons;
+// the review finds it by the stored question's identity, and the file keeps
+// the stored letters.
 TEST_F(ReviewWindowTest, FindsAnOrderingQuestionThatIsOnShow) {
-  StartAfter({{Ordering, kMinute, false}});
-  window->Store().Head(Ordering)->askFlag = 1;
+  StartAfter({{QuestionKind::Ordering, kMinute, false}});
+  window->Store().Head(QuestionKind::Ordering)->askFlag = 1;
   window->Store().RecountAskable();
-  for (int draw = 0; draw < 20 && std::string(window->Store().Head(Ordering)->answer.get()) == "cadb"; ++draw)
-    Draw(Ordering);
-  ASSERT_NE(std::string(window->Store().Head(Ordering)->answer.get()), "cadb");
-  Answer(Ordering, true);  // right this time: Correct=1 clears the flag
-  ASSERT_EQ(Askable(), std::vector<int>{});
+  int draw = 0;
+  do Draw(QuestionKind::Ordering);
+  while (++draw < 20 && window->CurrentQuiz().Current().answer == "cadb");
+  ASSERT_NE(window->CurrentQuiz().Current().answer, "cadb");
+  Answer(QuestionKind::Ordering, true);  // right this time: Correct=1 clears the flag
+  ASSERT_EQ(Askable(), std::vector<QuestionKind>{});
   ASSERT_TRUE(Review(0));
-  EXPECT_EQ(Askable(), std::vector<int>{Ordering});
+  EXPECT_EQ(Askable(), std::vector<QuestionKind>{QuestionKind::Ordering});
   EXPECT_FALSE(window->CurrentQuiz().HasQuestion());
   ASSERT_TRUE(driver.RequestClose(*window));
   EXPECT_NE(folder.Read("kvz/pc.kvz").find("アニメ＆ゲーム,順番当て,順,い,ろ,は,に,cadb,1\r\n"),
             std::string::npos);
+}
+
+// The statistics window opened while a missed Ordering question is still on
+// show, its answer rearranged for the buttons, names it by its text.
+TEST_F(HistoryWindowTest, StatisticsFindTheOrderingQuestionOnShow) {
+  Start();
+  int draw = 0;
+  do Draw(QuestionKind::Ordering);
+  while (++draw < 20 && window->CurrentQuiz().Current().answer == "cadb");
+  ASSERT_NE(window->CurrentQuiz().Current().answer, "cadb");
+  Answer(QuestionKind::Ordering, false);
+  ASSERT_TRUE(window->CurrentQuiz().HasQuestion());
+  driver.SetMainWindow(window.get());
+  std::string weakest;
+  driver.ScriptModal([&](CDialog& statistics) {
+    ASSERT_EQ(statistics.TemplateId(), IDD_STATISTICS);
+    CListCtrl list;
+    CDataExchange dx(&statistics);
+    DDX_Control(&dx, IDC_STAT_WEAKEST, list);
+    if (list.GetItemCount() > 0) weakest = list.GetItemText(0, 0);
+    EXPECT_TRUE(driver.Click(statistics, IDCANCEL));
+  });
+  ASSERT_TRUE(driver.MenuCommand(*window, ID_STATISTICS));
+  EXPECT_EQ(weakest, "順");
 }
 
 // A review reads: with no history it says so and makes none, and a history
@@ -415,9 +454,9 @@ TEST_F(ReviewWindowTest, CreatesNoFile) {
   EXPECT_EQ(driver.MessageBoxes()[0].text, "解答の履歴はまだありません。出題フラグはそのままです");
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"TAVREL.ini", "kvz/pc.kvz"}));
   window.reset();
-  StartAfter({{TrueFalse, kMinute, false}});
+  StartAfter({{QuestionKind::TrueFalse, kMinute, false}});
   ASSERT_TRUE(Review(3));
-  EXPECT_EQ(Askable(), std::vector<int>{TrueFalse});
+  EXPECT_EQ(Askable(), std::vector<QuestionKind>{QuestionKind::TrueFalse});
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"TAVREL.ini", "kvz/history.sqlite3", "kvz/pc.kvz"}));
 }
 
@@ -455,8 +494,8 @@ TEST_F(ReviewWindowTest, PlayReviewAndStatisticsGiveTheSameCause) {
     c.spoil(HistoryPath());
     Start();
     const size_t said = driver.MessageBoxes().size();
-    Draw(TrueFalse);
-    Answer(TrueFalse, true);
+    Draw(QuestionKind::TrueFalse);
+    Answer(QuestionKind::TrueFalse, true);
     ASSERT_TRUE(Review(3)) << c.name;
     std::string statistics;
     driver.ScriptModal([&](CDialog& dialog) {
@@ -473,14 +512,14 @@ TEST_F(ReviewWindowTest, PlayReviewAndStatisticsGiveTheSameCause) {
 
 TEST_F(ReviewWindowTest, AHistoryThatCannotBeReadIsSaid) {
   Start();
-  window->Store().Head(TrueFalse)->askFlag = 0;
+  window->Store().Head(QuestionKind::TrueFalse)->askFlag = 0;
   window->Store().RecountAskable();
   fs::create_directories(HistoryPath() + "/x");
   ASSERT_TRUE(Review(3));
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
   EXPECT_EQ(driver.MessageBoxes()[0].text,
             "解答の履歴を読み込めませんでした\nkvz/history.sqlite3: フォルダです");
-  EXPECT_EQ(window->Store().Head(TrueFalse)->askFlag, 0);
+  EXPECT_EQ(window->Store().Head(QuestionKind::TrueFalse)->askFlag, 0);
 }
 
 }  // namespace

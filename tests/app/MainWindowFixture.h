@@ -37,10 +37,10 @@ class MainWindowTest : public WindowTest {
   }
 
   // Leaves only the question of `kind` askable and draws it.
-  void Draw(int kind) {
+  void Draw(QuestionKind kind) {
     QuestionStore& store = window->Store();
-    for (int type = 0; type < kQuestionTypeCount; ++type)
-      for (QuestionRecord* r = store.Head(type); r; r = r->next) r->askFlag = type == kind;
+    for (QuestionKind each : kKinds)
+      for (QuestionRecord* r = store.Head(each); r; r = r->next) r->askFlag = each == kind;
     store.RecountAskable();
     ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
   }
@@ -65,23 +65,23 @@ class MainWindowTest : public WindowTest {
   }
 
   // Answers the question on show, rightly or wrongly, as a user would.
-  void Answer(int kind, bool rightly) {
+  void Answer(QuestionKind kind, bool rightly) {
     switch (kind) {
-      case TrueFalse:
+      case QuestionKind::TrueFalse:
         driver.Click(*window, ButtonShowing(rightly ? "○" : "×"));
         break;
-      case FourChoice:
+      case QuestionKind::FourChoice:
         driver.Click(*window, ButtonShowing(rightly ? "乙" : "甲"));
         break;
-      case Association:
+      case QuestionKind::Association:
         driver.Click(*window, ButtonShowing(rightly ? "日本" : "韓国"));
         break;
-      case FourCharWord:
+      case QuestionKind::FourCharWord:
         for (const char* c : {"一", "二", "三", rightly ? "四" : "十"})
           driver.Click(*window, ButtonShowing(c));
         break;
-      case Ordering: {
-        std::string letters = window->Store().Head(Ordering)->answer.get();  // names the buttons now
+      case QuestionKind::Ordering: {
+        std::string letters = window->CurrentQuiz().Current().answer;  // names the buttons now
         if (!rightly) std::reverse(letters.begin(), letters.end());
         for (char letter : letters) driver.Click(*window, IDC_ANSWER0 + letter - 'a');
         break;

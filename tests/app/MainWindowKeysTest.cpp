@@ -22,10 +22,10 @@ class MainWindowKeysTest : public MainWindowTest {
   // The answer button that the one press so far went to, 0 for none: the
   // marked wide button, the wide button whose letter the Ordering input shows,
   // or the small button whose character the FourCharWord input shows.
-  int PressedButton(int kind) {
+  int PressedButton(QuestionKind kind) {
     const std::string input = Text(IDC_INPUT_LABEL);
-    if (kind == FourCharWord) return input.empty() ? 0 : ButtonShowing(input);
-    if (kind == Ordering) return input.empty() ? 0 : IDC_ANSWER0 + input[0] - 'a';
+    if (kind == QuestionKind::FourCharWord) return input.empty() ? 0 : ButtonShowing(input);
+    if (kind == QuestionKind::Ordering) return input.empty() ? 0 : IDC_ANSWER0 + input[0] - 'a';
     for (int id : kWide)
       if (Mark(id) != ButtonMark::None) return id;
     return 0;
@@ -34,7 +34,7 @@ class MainWindowKeysTest : public MainWindowTest {
 
 struct KeyCase {
   const char* name;
-  int kind;
+  QuestionKind kind;
   const char* key;
   int button;  // the button the key presses; 0: none
 };
@@ -42,32 +42,32 @@ struct KeyCase {
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 const KeyCase kKeyCases[] = {
-    {"true_false_o", TrueFalse, "O", IDC_ANSWER0},
-    {"true_false_x", TrueFalse, "X", IDC_ANSWER0 + 1},
-    {"true_false_shift_x", TrueFalse, "Shift+X", IDC_ANSWER0 + 1},
-    {"true_false_1", TrueFalse, "1", IDC_ANSWER0},
-    {"true_false_2", TrueFalse, "2", IDC_ANSWER0 + 1},
-    {"true_false_3_names_a_hidden_button", TrueFalse, "3", 0},
-    {"true_false_0", TrueFalse, "0", 0},
-    {"choice_1", FourChoice, "1", IDC_ANSWER0},
-    {"choice_2", FourChoice, "2", IDC_ANSWER0 + 1},
-    {"choice_3_from_the_keypad", FourChoice, "Num+3", IDC_ANSWER0 + 2},
-    {"choice_4", FourChoice, "4", IDC_ANSWER0 + 3},
-    {"choice_5_names_a_hidden_button", FourChoice, "5", 0},
-    {"choice_o_is_only_for_true_false", FourChoice, "O", 0},
-    {"choice_ctrl_1_is_not_1", FourChoice, "Ctrl+1", 0},
-    {"association_1", Association, "1", IDC_ANSWER0},
-    {"association_4", Association, "4", IDC_ANSWER0 + 3},
-    {"ordering_1", Ordering, "1", IDC_ANSWER0},
-    {"ordering_3", Ordering, "3", IDC_ANSWER0 + 2},
-    {"ordering_4", Ordering, "4", IDC_ANSWER0 + 3},
-    {"ordering_5", Ordering, "5", 0},
-    {"word_1_is_the_first_small_button", FourCharWord, "1", kSmall0},
-    {"word_5", FourCharWord, "5", kSmall0 + 4},
-    {"word_6_starts_the_second_row", FourCharWord, "6", kSmall0 + 5},
-    {"word_9", FourCharWord, "9", kSmall0 + 8},
-    {"word_0_is_the_tenth_small_button", FourCharWord, "0", kSmall0 + 9},
-    {"word_x", FourCharWord, "X", 0},
+    {"true_false_o", QuestionKind::TrueFalse, "O", IDC_ANSWER0},
+    {"true_false_x", QuestionKind::TrueFalse, "X", IDC_ANSWER0 + 1},
+    {"true_false_shift_x", QuestionKind::TrueFalse, "Shift+X", IDC_ANSWER0 + 1},
+    {"true_false_1", QuestionKind::TrueFalse, "1", IDC_ANSWER0},
+    {"true_false_2", QuestionKind::TrueFalse, "2", IDC_ANSWER0 + 1},
+    {"true_false_3_names_a_hidden_button", QuestionKind::TrueFalse, "3", 0},
+    {"true_false_0", QuestionKind::TrueFalse, "0", 0},
+    {"choice_1", QuestionKind::FourChoice, "1", IDC_ANSWER0},
+    {"choice_2", QuestionKind::FourChoice, "2", IDC_ANSWER0 + 1},
+    {"choice_3_from_the_keypad", QuestionKind::FourChoice, "Num+3", IDC_ANSWER0 + 2},
+    {"choice_4", QuestionKind::FourChoice, "4", IDC_ANSWER0 + 3},
+    {"choice_5_names_a_hidden_button", QuestionKind::FourChoice, "5", 0},
+    {"choice_o_is_only_for_true_false", QuestionKind::FourChoice, "O", 0},
+    {"choice_ctrl_1_is_not_1", QuestionKind::FourChoice, "Ctrl+1", 0},
+    {"association_1", QuestionKind::Association, "1", IDC_ANSWER0},
+    {"association_4", QuestionKind::Association, "4", IDC_ANSWER0 + 3},
+    {"ordering_1", QuestionKind::Ordering, "1", IDC_ANSWER0},
+    {"ordering_3", QuestionKind::Ordering, "3", IDC_ANSWER0 + 2},
+    {"ordering_4", QuestionKind::Ordering, "4", IDC_ANSWER0 + 3},
+    {"ordering_5", QuestionKind::Ordering, "5", 0},
+    {"word_1_is_the_first_small_button", QuestionKind::FourCharWord, "1", kSmall0},
+    {"word_5", QuestionKind::FourCharWord, "5", kSmall0 + 4},
+    {"word_6_starts_the_second_row", QuestionKind::FourCharWord, "6", kSmall0 + 5},
+    {"word_9", QuestionKind::FourCharWord, "9", kSmall0 + 8},
+    {"word_0_is_the_tenth_small_button", QuestionKind::FourCharWord, "0", kSmall0 + 9},
+    {"word_x", QuestionKind::FourCharWord, "X", 0},
 };
 
 class KeyTest : public MainWindowKeysTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -78,7 +78,7 @@ TEST_P(KeyTest, PressesTheButtonItNames) {
   Draw(c.kind);
   ASSERT_TRUE(driver.Press(*window, c.key));
   EXPECT_EQ(PressedButton(c.kind), c.button);
-  const bool judges = c.button && c.kind != FourCharWord && c.kind != Ordering;
+  const bool judges = c.button && c.kind != QuestionKind::FourCharWord && c.kind != QuestionKind::Ordering;
   EXPECT_EQ(sounds.Paths().size(), judges ? 1u : 0u);
   EXPECT_EQ(driver.TimerRunning(*window, 2), judges);
 }
@@ -90,21 +90,21 @@ TEST_F(MainWindowKeysTest, EachButtonShowsItsKey) {
   Start(kAllKinds);
   EXPECT_EQ(driver.Look(*window, IDC_NEXT_QUESTION).keyHint, "Space");
   const struct {
-    int kind;
+    QuestionKind kind;
     int first;
     std::vector<std::string> hints;
   } kinds[] = {
-      {TrueFalse, IDC_ANSWER0, {"O/1", "X/2"}},
-      {FourChoice, IDC_ANSWER0, {"1", "2", "3", "4"}},
-      {Ordering, IDC_ANSWER0, {"1", "2", "3", "4"}},
-      {FourCharWord, kSmall0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}},
-      {TrueFalse, IDC_ANSWER0, {"O/1", "X/2"}},  // after the digits of another kind
+      {QuestionKind::TrueFalse, IDC_ANSWER0, {"O/1", "X/2"}},
+      {QuestionKind::FourChoice, IDC_ANSWER0, {"1", "2", "3", "4"}},
+      {QuestionKind::Ordering, IDC_ANSWER0, {"1", "2", "3", "4"}},
+      {QuestionKind::FourCharWord, kSmall0, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}},
+      {QuestionKind::TrueFalse, IDC_ANSWER0, {"O/1", "X/2"}},  // after the digits of another kind
   };
   for (const auto& k : kinds) {
     Draw(k.kind);
     for (size_t i = 0; i < k.hints.size(); ++i)
       EXPECT_EQ(driver.Look(*window, k.first + static_cast<int>(i)).keyHint, k.hints[i])
-          << k.kind << " " << i;
+          << KindNumber(k.kind) << " " << i;
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(MainWindowKeysTest, KeysDoNothingWhileNoQuestionIsShown) {
   };
   pressEveryAnswerKey();  // before the first question
   EXPECT_TRUE(sounds.Paths().empty());
-  Draw(TrueFalse);
+  Draw(QuestionKind::TrueFalse);
   driver.Press(*window, "O");
   driver.Advance(1000);  // the advance finds nothing left to ask
   ASSERT_EQ(Text(IDC_QUESTION_LABEL), "出題できる問題がありません");
@@ -128,8 +128,8 @@ TEST_F(MainWindowKeysTest, KeysDoNothingWhileNoQuestionIsShown) {
 // still judges, as a click on it does.
 TEST_F(MainWindowKeysTest, KeysOfDisabledButtonsDoNothing) {
   Start(kChoice);
-  Draw(FourChoice);
-  Answer(FourChoice, false);
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, false);
   for (const char* key : {"1", "2", "3", "4"}) {
     const int id = IDC_ANSWER0 + key[0] - '1';
     if (Enabled(id)) continue;
@@ -146,8 +146,8 @@ TEST_F(MainWindowKeysTest, KeysOfDisabledButtonsDoNothing) {
 
 TEST_F(MainWindowKeysTest, AnOrderingAnswerTypedWithTheKeys) {
   Start(kOrdering);
-  Draw(Ordering);
-  const std::string letters = window->Store().Head(Ordering)->answer.get();  // names the buttons now
+  Draw(QuestionKind::Ordering);
+  const std::string letters = window->CurrentQuiz().Current().answer;  // names the buttons now
   driver.Press(*window, std::string(1, letters[0] - 'a' + '1').c_str());
   driver.Press(*window, std::string(1, letters[0] - 'a' + '1').c_str());  // its button is used up
   EXPECT_EQ(Text(IDC_INPUT_LABEL), letters.substr(0, 1));
@@ -159,7 +159,7 @@ TEST_F(MainWindowKeysTest, AnOrderingAnswerTypedWithTheKeys) {
 // A key held down presses once, as a mouse button held down clicks once.
 TEST_F(MainWindowKeysTest, AHeldKeyPressesOnce) {
   Start(kWord);
-  Draw(FourCharWord);
+  Draw(QuestionKind::FourCharWord);
   ASSERT_TRUE(driver.Hold(*window, "3", 5));
   EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
 }
@@ -170,7 +170,7 @@ TEST_F(MainWindowKeysTest, AHeldKeyPressesOnceHoweverTheKeyboardRepeatsIt) {
   using Form = TestDriver::KeyRepeat;
   Start(kWord);
   for (const Form form : {Form::Unflagged, Form::ReleaseAndPress}) {
-    Draw(FourCharWord);
+    Draw(QuestionKind::FourCharWord);
     ASSERT_TRUE(driver.KeyDown(*window, "3"));
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver.Repeat(*window, "3", form));
     ASSERT_TRUE(driver.KeyUp(*window, "3"));
@@ -183,9 +183,9 @@ TEST_F(MainWindowKeysTest, AHeldKeyPressesOnceHoweverTheKeyboardRepeatsIt) {
 // next question; pressed again, it types again.
 TEST_F(MainWindowKeysTest, ANewQuestionForgetsTheKeysHeld) {
   Start(kWord);
-  Draw(FourCharWord);
+  Draw(QuestionKind::FourCharWord);
   ASSERT_TRUE(driver.KeyDown(*window, "3"));
-  Draw(FourCharWord);
+  Draw(QuestionKind::FourCharWord);
   ASSERT_TRUE(driver.KeyDown(*window, "3"));
   EXPECT_EQ(Text(IDC_INPUT_LABEL), Text(kSmall0 + 2));
   ASSERT_TRUE(driver.KeyUp(*window, "3"));
@@ -234,7 +234,8 @@ class NextQuestionTest : public MainWindowKeysTest, public ::testing::WithParamI
     // A right answer clears the drawn question's flag, the last one, only where nothing is to be left.
     const std::string clears = moment == Moment::NothingLeft ? "1" : "0";
     Start(kChoice + kOrdering, "CharSpeed=100\r\nNextDelay=3000\r\nSound=1\r\nCorrect=" + clears + "\r\n");
-    const int kind = moment == Moment::OrderingHalfTyped ? Ordering : FourChoice;
+    const QuestionKind kind =
+        moment == Moment::OrderingHalfTyped ? QuestionKind::Ordering : QuestionKind::FourChoice;
     if (moment != Moment::Start) Draw(kind);
     driver.Advance(300);
     if (moment == Moment::OrderingHalfTyped) driver.Press(*window, "1");
@@ -301,16 +302,19 @@ TEST_F(MainWindowKeysTest, EnterAndEscKeepTheirMeaning) {
 
 struct MarkCase {
   const char* name;
-  int kind;
+  QuestionKind kind;
   bool rightly;
 };
 
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
 const MarkCase kMarkCases[] = {
-    {"true_false_right", TrueFalse, true},    {"true_false_wrong", TrueFalse, false},
-    {"choice_right", FourChoice, true},       {"choice_wrong", FourChoice, false},
-    {"association_right", Association, true}, {"association_wrong", Association, false},
+    {"true_false_right", QuestionKind::TrueFalse, true},
+    {"true_false_wrong", QuestionKind::TrueFalse, false},
+    {"choice_right", QuestionKind::FourChoice, true},
+    {"choice_wrong", QuestionKind::FourChoice, false},
+    {"association_right", QuestionKind::Association, true},
+    {"association_wrong", QuestionKind::Association, false},
 };
 
 class MarkTest : public MainWindowKeysTest, public ::testing::WithParamInterface<MarkCase> {};
@@ -322,7 +326,7 @@ TEST_P(MarkTest, ThePressedButtonShowsWhetherItWasRight) {
   Draw(c.kind);
   Answer(c.kind, c.rightly);
   const char* const pressed[][2] = {{"×", "○"}, {"甲", "乙"}, {"韓国", "日本"}};
-  const int id = ButtonShowing(pressed[c.kind][c.rightly]);
+  const int id = ButtonShowing(pressed[KindNumber(c.kind)][c.rightly]);
   for (int other : kWide)
     EXPECT_EQ(Mark(other), other != id ? ButtonMark::None
                            : c.rightly ? ButtonMark::Right
@@ -336,9 +340,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MarkTest, ::testing::ValuesIn(kMarkCases),
 
 TEST_F(MainWindowKeysTest, TheRightChoicePressedAfterAWrongOneIsMarkedBesideIt) {
   Start(kChoice);
-  Draw(FourChoice);
-  Answer(FourChoice, false);
-  Answer(FourChoice, true);
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, false);
+  Answer(QuestionKind::FourChoice, true);
   EXPECT_EQ(Mark(ButtonShowing("甲")), ButtonMark::Wrong);
   EXPECT_EQ(Mark(ButtonShowing("乙")), ButtonMark::Right);
 }
@@ -348,8 +352,8 @@ TEST_F(MainWindowKeysTest, TheRightChoicePressedAfterAWrongOneIsMarkedBesideIt) 
 TEST_F(MainWindowKeysTest, OrderingButtonsAreMarkedByTheirPlace) {
   Start(kOrdering);
   for (bool swapped : {true, false}) {
-    Draw(Ordering);
-    std::string letters = window->Store().Head(Ordering)->answer.get();
+    Draw(QuestionKind::Ordering);
+    std::string letters = window->CurrentQuiz().Current().answer;
     const std::string answer = letters;
     if (swapped) std::swap(letters[0], letters[1]);
     for (char letter : letters) driver.Click(*window, IDC_ANSWER0 + letter - 'a');
@@ -363,7 +367,7 @@ TEST_F(MainWindowKeysTest, OrderingButtonsAreMarkedByTheirPlace) {
 // A command of a hidden small button, which no user can give, marks nothing.
 TEST_F(MainWindowKeysTest, ACommandOfAHiddenSmallButtonMarksNoWideButton) {
   Start(kTrueFalse);
-  Draw(TrueFalse);
+  Draw(QuestionKind::TrueFalse);
   window->SendCommand(IDC_SMALL0 + 7);
   EXPECT_EQ(WideMarks(), std::vector<ButtonMark>(4, ButtonMark::None));
 }
@@ -372,8 +376,8 @@ TEST_F(MainWindowKeysTest, ACommandOfAHiddenSmallButtonMarksNoWideButton) {
 // buttons, pressed any number of times, carry no mark.
 TEST_F(MainWindowKeysTest, TheWordTypedStaysBesideTheAnswer) {
   Start(kWord, "NextDelay=3000\r\nCorrect=0\r\n");
-  Draw(FourCharWord);
-  Answer(FourCharWord, false);
+  Draw(QuestionKind::FourCharWord);
+  Answer(QuestionKind::FourCharWord, false);
   driver.Advance(2999);
   EXPECT_EQ(Text(IDC_INPUT_LABEL), "一二三十");
   EXPECT_EQ(Text(IDC_CORRECT_LABEL), "一二三四");
@@ -385,11 +389,11 @@ TEST_F(MainWindowKeysTest, TheWordTypedStaysBesideTheAnswer) {
 TEST_F(MainWindowKeysTest, RemainingCountFollowsTheJudgements) {
   Start(kAllKinds + "雑学,○×,済み,○,0\r\n");
   EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 5 問");
-  Draw(FourChoice);  // leaves one question askable
-  Answer(FourChoice, false);
+  Draw(QuestionKind::FourChoice);  // leaves one question askable
+  Answer(QuestionKind::FourChoice, false);
   EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 1 問");
-  Draw(FourChoice);
-  Answer(FourChoice, true);
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, true);
   EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 0 問");
   EXPECT_EQ(driver.Caption(*window), "TAVREL");
 }
@@ -398,7 +402,7 @@ TEST_F(MainWindowKeysTest, RemainingCountFollowsTheJudgements) {
 TEST_F(MainWindowKeysTest, RemainingCountKeepsTheFlagsThatRightAnswersKeep) {
   Start(kTrueFalse + kChoice, "Correct=0\r\n");
   ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
-  Answer(window->CurrentQuiz().Current().type, true);
+  Answer(window->CurrentQuiz().Current().kind, true);
   EXPECT_EQ(Text(IDC_REMAINING_LABEL), "残り 2 問");
 }
 
@@ -407,7 +411,7 @@ TEST_F(MainWindowKeysTest, RemainingCountFollowsTheEditor) {
   driver.SetMainWindow(window.get());
   ASSERT_EQ(Text(IDC_REMAINING_LABEL), "残り 2 問");
   driver.ScriptModal([&](CDialog& editor) {
-    ASSERT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, TrueFalse));
+    ASSERT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, KindNumber(QuestionKind::TrueFalse)));
     ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
     ASSERT_TRUE(driver.Click(editor, IDC_ASK_FLAG));  // 出題する: off
     ASSERT_TRUE(driver.Click(editor, IDC_UPDATE));
@@ -420,10 +424,10 @@ TEST_F(MainWindowKeysTest, RemainingCountFollowsTheEditor) {
 // 復習 sets the flags of missed questions: the count shows them at once.
 TEST_F(MainWindowKeysTest, RemainingCountFollowsTheReview) {
   Start(kChoice + kTrueFalse);
-  Draw(FourChoice);
-  Answer(FourChoice, false);  // a miss in the history
-  Draw(FourChoice);
-  Answer(FourChoice, true);  // its flag cleared
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, false);  // a miss in the history
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, true);  // its flag cleared
   ASSERT_EQ(Text(IDC_REMAINING_LABEL), "残り 0 問");
   driver.ScriptModal([&](CDialog& review) {
     EXPECT_TRUE(driver.Click(review, IDC_PERIOD0 + 3));  // all

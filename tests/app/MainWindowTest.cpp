@@ -17,19 +17,20 @@ namespace {
 
 TEST_F(MainWindowTest, LaysOutEachKindAfterAnyOther) {
   Start(kAllKinds);
-  for (int previous = 0; previous < kQuestionTypeCount; ++previous) {
-    for (int kind = 0; kind < kQuestionTypeCount; ++kind) {
+  for (QuestionKind previous : kKinds) {
+    for (QuestionKind kind : kKinds) {
       Draw(previous);
       Answer(previous, false);  // leaves buttons disabled behind
       Draw(kind);
-      const int wideCount = kind == TrueFalse ? 2 : kind == FourCharWord ? 0 : 4;
+      const int wideCount = kind == QuestionKind::TrueFalse ? 2 : kind == QuestionKind::FourCharWord ? 0 : 4;
       for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(Shown(kWide[k]), k < wideCount) << previous << "->" << kind << " " << k;
+        EXPECT_EQ(Shown(kWide[k]), k < wideCount)
+            << KindNumber(previous) << "->" << KindNumber(kind) << " " << k;
         if (k < wideCount) {
-          EXPECT_TRUE(Enabled(kWide[k])) << previous << "->" << kind << " " << k;
+          EXPECT_TRUE(Enabled(kWide[k])) << KindNumber(previous) << "->" << KindNumber(kind) << " " << k;
         }
       }
-      for (int k = 0; k < 10; ++k) EXPECT_EQ(Shown(IDC_SMALL0 + k), kind == FourCharWord);
+      for (int k = 0; k < 10; ++k) EXPECT_EQ(Shown(IDC_SMALL0 + k), kind == QuestionKind::FourCharWord);
       EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");
       EXPECT_EQ(Text(IDC_INPUT_LABEL), "");
       EXPECT_EQ(Text(IDC_CORRECT_LABEL), "");
@@ -40,28 +41,32 @@ TEST_F(MainWindowTest, LaysOutEachKindAfterAnyOther) {
 TEST_F(MainWindowTest, ShowsTheTextsAndGenreOfEachKind) {
   Start(kAllKinds);
   const struct {
-    int kind;
+    QuestionKind kind;
     const char* genre;
     int first, count;
     std::multiset<std::string> texts;
   } kinds[] = {
-      {TrueFalse, "雑学", IDC_ANSWER0, 2, {"○", "×"}},
-      {FourChoice, "学問", IDC_ANSWER0, 4, {"甲", "乙", "丙", "丁"}},
-      {Association, "スポーツ", IDC_ANSWER0, 4, {"日本", "韓国", "中国", "台湾"}},
-      {FourCharWord, "芸能", IDC_SMALL0, 10, {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"}},
-      {Ordering, "アニメ＆ゲーム", IDC_ANSWER0, 4, {"い", "ろ", "は", "に"}},
+      {QuestionKind::TrueFalse, "雑学", IDC_ANSWER0, 2, {"○", "×"}},
+      {QuestionKind::FourChoice, "学問", IDC_ANSWER0, 4, {"甲", "乙", "丙", "丁"}},
+      {QuestionKind::Association, "スポーツ", IDC_ANSWER0, 4, {"日本", "韓国", "中国", "台湾"}},
+      {QuestionKind::FourCharWord,
+       "芸能",
+       IDC_SMALL0,
+       10,
+       {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"}},
+      {QuestionKind::Ordering, "アニメ＆ゲーム", IDC_ANSWER0, 4, {"い", "ろ", "は", "に"}},
   };
   for (const auto& k : kinds) {
     Draw(k.kind);
     EXPECT_EQ(Text(IDC_GENRE_LABEL), k.genre);
-    EXPECT_EQ(TextsOf(k.first, k.count), k.texts) << k.kind;
+    EXPECT_EQ(TextsOf(k.first, k.count), k.texts) << KindNumber(k.kind);
   }
 }
 
 TEST_F(MainWindowTest, RevealsTheTextAndRunsTheClock) {
   Start("雑学,○×," + std::string(50, 'x') + "\\$あ,○,1\r\n");
   driver.SetClock(0xFFFFFF00u);  // the millisecond clock wraps during the question
-  Draw(TrueFalse);
+  Draw(QuestionKind::TrueFalse);
   driver.Advance(49);
   EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");
   EXPECT_TRUE(driver.TimerRunning(*window, 0));
@@ -79,7 +84,7 @@ TEST_F(MainWindowTest, RevealsTheTextAndRunsTheClock) {
 
 TEST_F(MainWindowTest, ClockKeepsTheLastTimeUntilTenMillisecondsIntoTheNext) {
   Start(kTrueFalse);
-  Draw(TrueFalse);
+  Draw(QuestionKind::TrueFalse);
   driver.Advance(12345);
   EXPECT_EQ(Text(IDC_CLOCK_LABEL), "12.34");
   driver.Click(*window, IDC_NEXT_QUESTION);
@@ -91,7 +96,7 @@ TEST_F(MainWindowTest, ClockKeepsTheLastTimeUntilTenMillisecondsIntoTheNext) {
 
 struct JudgeCase {
   const char* name;
-  int kind;
+  QuestionKind kind;
   bool rightly;
 };
 
@@ -104,11 +109,11 @@ TEST_P(JudgeTest, MarksTheAnswerPlaysItsSoundAndClearsTheFlag) {
   Start(kAllKinds);
   Draw(c.kind);
   driver.Advance(20);  // part of the text shown
-  const std::string rearranged = window->Store().Head(c.kind)->answer.get();
+  const std::string rearranged = window->CurrentQuiz().Current().answer;
   Answer(c.kind, c.rightly);
 
   const char* const wholeTexts[] = {"地球は丸い", "問", "赤\r\n", "熟語", "順"};
-  EXPECT_EQ(Text(IDC_QUESTION_LABEL), wholeTexts[c.kind]);
+  EXPECT_EQ(Text(IDC_QUESTION_LABEL), wholeTexts[KindNumber(c.kind)]);
   EXPECT_FALSE(driver.TimerRunning(*window, 0));
   EXPECT_FALSE(driver.TimerRunning(*window, 1));
   EXPECT_TRUE(driver.TimerRunning(*window, 2));
@@ -118,22 +123,22 @@ TEST_P(JudgeTest, MarksTheAnswerPlaysItsSoundAndClearsTheFlag) {
   EXPECT_EQ(window->Store().AskableCount(c.kind), c.rightly ? 0 : 1);
 
   switch (c.kind) {
-    case TrueFalse:
+    case QuestionKind::TrueFalse:
       EXPECT_TRUE(Enabled(ButtonShowing("○")));
       EXPECT_FALSE(Enabled(ButtonShowing("×")));
       break;
-    case FourChoice:
-    case Association: {
-      const std::string answer = c.kind == FourChoice ? "乙" : "日本";
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association: {
+      const std::string answer = c.kind == QuestionKind::FourChoice ? "乙" : "日本";
       for (int id : kWide) EXPECT_EQ(Enabled(id), Text(id) == answer) << Text(id);
       break;
     }
-    case FourCharWord:
+    case QuestionKind::FourCharWord:
       EXPECT_EQ(Text(IDC_INPUT_LABEL), c.rightly ? "一二三四" : "一二三十");
       EXPECT_EQ(Text(IDC_CORRECT_LABEL), "一二三四");
       for (int k = 0; k < 10; ++k) EXPECT_TRUE(Shown(IDC_SMALL0 + k) && Enabled(IDC_SMALL0 + k));
       break;
-    case Ordering: {
+    case QuestionKind::Ordering: {
       std::string pressed = rearranged;
       if (!c.rightly) std::reverse(pressed.begin(), pressed.end());
       EXPECT_EQ(Text(IDC_INPUT_LABEL), pressed);
@@ -145,11 +150,16 @@ TEST_P(JudgeTest, MarksTheAnswerPlaysItsSoundAndClearsTheFlag) {
 }
 
 const JudgeCase kJudgeCases[] = {
-    {"true_false_right", TrueFalse, true},    {"true_false_wrong", TrueFalse, false},
-    {"choice_right", FourChoice, true},       {"choice_wrong", FourChoice, false},
-    {"association_right", Association, true}, {"association_wrong", Association, false},
-    {"word_right", FourCharWord, true},       {"word_wrong", FourCharWord, false},
-    {"ordering_right", Ordering, true},       {"ordering_wrong", Ordering, false},
+    {"true_false_right", QuestionKind::TrueFalse, true},
+    {"true_false_wrong", QuestionKind::TrueFalse, false},
+    {"choice_right", QuestionKind::FourChoice, true},
+    {"choice_wrong", QuestionKind::FourChoice, false},
+    {"association_right", QuestionKind::Association, true},
+    {"association_wrong", QuestionKind::Association, false},
+    {"word_right", QuestionKind::FourCharWord, true},
+    {"word_wrong", QuestionKind::FourCharWord, false},
+    {"ordering_right", QuestionKind::Ordering, true},
+    {"ordering_wrong", QuestionKind::Ordering, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JudgeTest, ::testing::ValuesIn(kJudgeCases),
@@ -157,17 +167,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JudgeTest, ::testing::ValuesIn(kJudgeCases),
 
 TEST_F(MainWindowTest, SettingsOtherThanOneLeaveSoundsAndFlagsAlone) {
   Start(kTrueFalse, "Sound=0\r\nCorrect=2\r\n");
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);
   EXPECT_TRUE(sounds.Paths().empty());
-  EXPECT_EQ(window->Store().Head(TrueFalse)->askFlag, 1);
-  EXPECT_EQ(window->Store().AskableCount(TrueFalse), 1);
+  EXPECT_EQ(window->Store().Head(QuestionKind::TrueFalse)->askFlag, 1);
+  EXPECT_EQ(window->Store().AskableCount(QuestionKind::TrueFalse), 1);
 }
 
 TEST_F(MainWindowTest, TheAdvanceDrawsExactlyOneNextQuestion) {
   Start(kTrueFalse + kChoice, "NextDelay=3000\r\nCorrect=0\r\n");
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);
   driver.Advance(2999);
   EXPECT_TRUE(Shown(IDC_ANSWER0));
   EXPECT_NE(Text(IDC_QUESTION_LABEL), "");
@@ -179,8 +189,8 @@ TEST_F(MainWindowTest, TheAdvanceDrawsExactlyOneNextQuestion) {
 
 TEST_F(MainWindowTest, NextQuestionBeforeTheAdvanceCancelsIt) {
   Start(kTrueFalse, "NextDelay=3000\r\nCharSpeed=100\r\n");
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);
   driver.Advance(1000);
   driver.Click(*window, IDC_NEXT_QUESTION);
   EXPECT_FALSE(driver.TimerRunning(*window, 2));
@@ -190,12 +200,12 @@ TEST_F(MainWindowTest, NextQuestionBeforeTheAdvanceCancelsIt) {
 
 TEST_F(MainWindowTest, PressingTheRightAnswerAgainJudgesAgain) {
   Start(kTrueFalse, "NextDelay=3000\r\nSound=1\r\nCorrect=1\r\n");
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);
   driver.Advance(2000);
-  Answer(TrueFalse, true);
+  Answer(QuestionKind::TrueFalse, true);
   EXPECT_EQ(sounds.Paths(), (std::vector<std::string>{"sound\\0.wav", "sound\\0.wav"}));
-  EXPECT_EQ(window->Store().AskableCount(TrueFalse), 0);  // lowered once
+  EXPECT_EQ(window->Store().AskableCount(QuestionKind::TrueFalse), 0);  // lowered once
   driver.Advance(2999);
   EXPECT_TRUE(driver.TimerRunning(*window, 2));  // a full delay after the last press
 }
@@ -205,7 +215,7 @@ TEST_F(MainWindowTest, PressingTheRightAnswerAgainJudgesAgain) {
 // its flag and its kind's count stay until the next question.
 TEST_F(MainWindowTest, AMissedQuestionStaysMissedWhenTheRightButtonIsPressed) {
   Start(kAllKinds, "NextDelay=3000\r\nSound=1\r\nCorrect=1\r\n");
-  for (int kind : {TrueFalse, FourChoice, Association}) {
+  for (QuestionKind kind : {QuestionKind::TrueFalse, QuestionKind::FourChoice, QuestionKind::Association}) {
     Draw(kind);
     const auto played = sounds.Paths().size();
     Answer(kind, false);
@@ -213,15 +223,15 @@ TEST_F(MainWindowTest, AMissedQuestionStaysMissedWhenTheRightButtonIsPressed) {
     Answer(kind, true);
     EXPECT_EQ(std::vector<std::string>(sounds.Paths().begin() + played, sounds.Paths().end()),
               (std::vector<std::string>{"sound\\1.wav", "sound\\0.wav"}))
-        << kind;
-    EXPECT_EQ(window->Store().Head(kind)->askFlag, 1) << kind;
-    EXPECT_EQ(window->Store().AskableCount(kind), 1) << kind;
+        << KindNumber(kind);
+    EXPECT_EQ(window->Store().Head(kind)->askFlag, 1) << KindNumber(kind);
+    EXPECT_EQ(window->Store().AskableCount(kind), 1) << KindNumber(kind);
     driver.Advance(2999);
-    EXPECT_TRUE(driver.TimerRunning(*window, 2)) << kind;
+    EXPECT_TRUE(driver.TimerRunning(*window, 2)) << KindNumber(kind);
   }
-  Draw(TrueFalse);  // the next question of the same record counts again
-  Answer(TrueFalse, true);
-  EXPECT_EQ(window->Store().Head(TrueFalse)->askFlag, 0);
+  Draw(QuestionKind::TrueFalse);  // the next question of the same record counts again
+  Answer(QuestionKind::TrueFalse, true);
+  EXPECT_EQ(window->Store().Head(QuestionKind::TrueFalse)->askFlag, 0);
 }
 
 TEST_F(MainWindowTest, PressesBeforeTheFirstQuestionDoNothing) {
@@ -252,8 +262,8 @@ TEST_F(MainWindowTest, WithNothingToAskTheWindowSaysSo) {
 
 TEST_F(MainWindowTest, TheAdvanceAfterTheLastQuestionSaysSoToo) {
   Start(kTrueFalse, "Correct=1\r\nNextDelay=1000\r\n");
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);
   driver.Advance(1000);
   EXPECT_EQ(Text(IDC_QUESTION_LABEL), "出題できる問題がありません");
   EXPECT_EQ(Text(IDC_GENRE_LABEL), "");
@@ -261,12 +271,14 @@ TEST_F(MainWindowTest, TheAdvanceAfterTheLastQuestionSaysSoToo) {
   EXPECT_EQ(sounds.Paths().size(), 1u);
 }
 
-// The close box saves, with an Ordering question's stored letters back in place.
-TEST_F(MainWindowTest, CloseRequestPutsTheOrderingAnswerBackAndSaves) {
+// The close box saves an Ordering question on show with its stored letters,
+// not those of its buttons.
+TEST_F(MainWindowTest, CloseRequestSavesTheStoredOrderingAnswer) {
   Start(kOrdering, "Correct=1\r\n");
-  for (int draw = 0; draw < 20 && std::string(window->Store().Head(Ordering)->answer.get()) == "cadb"; ++draw)
-    Draw(Ordering);
-  ASSERT_NE(std::string(window->Store().Head(Ordering)->answer.get()), "cadb");
+  int draw = 0;
+  do Draw(QuestionKind::Ordering);
+  while (++draw < 20 && window->CurrentQuiz().Current().answer == "cadb");
+  ASSERT_NE(window->CurrentQuiz().Current().answer, "cadb");
   ASSERT_TRUE(driver.RequestClose(*window));
   EXPECT_TRUE(driver.Ended(*window));
   EXPECT_EQ(folder.Read("kvz/pc.kvz"), kOrdering);
@@ -290,8 +302,8 @@ TEST_F(MainWindowTest, OtherEndsSaveNothing) {
   };
   for (const auto& end : ends) {
     Start(kTrueFalse, "Correct=1\r\n");
-    Draw(TrueFalse);
-    Answer(TrueFalse, true);  // a cleared flag, lost by these ends
+    Draw(QuestionKind::TrueFalse);
+    Answer(QuestionKind::TrueFalse, true);  // a cleared flag, lost by these ends
     end.end(driver, *window);
     EXPECT_TRUE(driver.Ended(*window)) << end.name;
     EXPECT_EQ(folder.Read("kvz/pc.kvz"), kTrueFalse) << end.name;
@@ -303,8 +315,8 @@ TEST_F(MainWindowTest, OtherEndsSaveNothing) {
 TEST_F(MainWindowTest, CloseBoxIsIgnoredWhileADialogIsOpen) {
   Start(kTrueFalse, "Correct=1\r\n");
   driver.SetMainWindow(window.get());  // the owner of the dialogs, as in the program
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);  // a cleared flag that a save would write
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);  // a cleared flag that a save would write
   for (int command : {ID_SETTINGS, ID_EDIT_QUESTIONS}) {
     driver.ScriptModal([&](CDialog& dialog) {
       EXPECT_TRUE(driver.RequestClose(*window));
@@ -392,8 +404,8 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, Utf8Start, ::testing::ValuesIn(kUtf8Starts)
 // The window ends on the user's word only: each failed try asks again.
 TEST_F(MainWindowTest, AFailedSaveAtTheCloseAsksUntilTheUserGivesUp) {
   Start(kTrueFalse, "Correct=1\r\n");
-  Draw(TrueFalse);
-  Answer(TrueFalse, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, true);
   ::chmod("kvz/pc.kvz", 0444);
   driver.AnswerMessageBox(IDRETRY);
   driver.AnswerMessageBox(IDRETRY);

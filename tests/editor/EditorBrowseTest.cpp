@@ -3,7 +3,7 @@
 #include <set>
 
 #include "res/ResourceIds.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 #include "tests/editor/EditorTest.h"
 
 namespace {
@@ -14,7 +14,7 @@ const int kKindDependent[] = {1025, 1029, 1030, 1031, 1032, 1034, 1035,
 
 struct LayoutCase {
   const char* name;
-  int kind;
+  QuestionKind kind;
   std::set<int> shown;
   std::vector<std::string> rows;
 };
@@ -23,20 +23,23 @@ void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 const LayoutCase kLayouts[] = {
     {"true_false",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      {1025, 1029, 1030, 1034, 1035},
      {"謎の分野|三つ目の問題|○|する", "学問|二つ目の問題|×|しない", "芸能|一つ目の問題|○|する"}},
     {"four_choice",
-     FourChoice,
+     QuestionKind::FourChoice,
      {1025, 1029, 1030, 1031, 1032, 1034, 1035, 1036, 1037},
      {"雑学|日本一高い山は？|富士山|する"}},
     {"association",
-     Association,
+     QuestionKind::Association,
      {1029, 1030, 1031, 1032, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1041},
      {"スポーツ|ボール\\$\\$\\#バット\\$\\$\\#ホームラン\\$\\$\\#甲子園\\$\\$\\#|野球|する"}},
-    {"four_char_word", FourCharWord, {1025, 1034, 1035}, {"学問|一度に二つの利益を得ること。|一石二鳥|する"}},
+    {"four_char_word",
+     QuestionKind::FourCharWord,
+     {1025, 1034, 1035},
+     {"学問|一度に二つの利益を得ること。|一石二鳥|する"}},
     {"ordering",
-     Ordering,
+     QuestionKind::Ordering,
      {1025, 1034, 1035, 1036, 1037, 1042},
      {"学問|古い時代から順に並べなさい。|bcda|しない"}},
 };
@@ -56,8 +59,8 @@ TEST_P(TabLayout, ShowsTheKindsControlsAndRows) {
     EXPECT_TRUE(driver.IsOnTop(editor, id, IDC_KIND_TABS)) << id;  // the tab control lies beneath
   EXPECT_EQ(Rows(), c.rows);
   EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), -1);
-  for (int row = 0; row < list.GetItemCount(); ++row) EXPECT_EQ(RecordOf(row)->type, c.kind);
-  if (c.kind == TrueFalse) {
+  for (int row = 0; row < list.GetItemCount(); ++row) EXPECT_EQ(RecordOf(row)->kind, c.kind);
+  if (c.kind == QuestionKind::TrueFalse) {
     EXPECT_EQ(Field(1034), "○");
     EXPECT_EQ(Field(1035), "×");
   }
@@ -81,8 +84,8 @@ TEST_F(EditorTest, WindowHasItsCaptionMenusColumnsAndTabs) {
   CDataExchange dx(&editor);
   DDX_Control(&dx, IDC_KIND_TABS, tabs);
   ASSERT_EQ(tabs.GetItemCount(), 5);
-  for (int kind = 0; kind < 5; ++kind) EXPECT_EQ(tabs.GetItemText(kind), store.TypeName(kind));
-  EXPECT_EQ(tabs.GetCurSel(), TrueFalse);
+  for (QuestionKind kind : kKinds) EXPECT_EQ(tabs.GetItemText(KindNumber(kind)), KindName(kind));
+  EXPECT_EQ(tabs.GetCurSel(), KindNumber(QuestionKind::TrueFalse));
   ASSERT_EQ(genres.GetCount(), 5);
   for (int genre = 0; genre < 5; ++genre) EXPECT_EQ(genres.GetEntryText(genre), store.GenreName(genre));
   EXPECT_EQ(genres.GetCurSel(), -1);
@@ -125,7 +128,7 @@ TEST_F(EditorTest, RightClickOnTheTabControlsFreeAreaShowsTheSystemMenu) {
 TEST_F(EditorTest, SwitchingTabsKeepsTheFields) {
   Load("学問,順番当て,並べなさい。,一,二,三,四,abcd,1\r\n");
   Open();
-  ShowKind(FourChoice);
+  ShowKind(QuestionKind::FourChoice);
   SetField(IDC_QUESTION_FIELD, "手で書いた問題");
   for (int i = 0; i < 4; ++i) {
     SetField(IDC_FIELD0 + i, "選択" + std::to_string(i));
@@ -135,20 +138,21 @@ TEST_F(EditorTest, SwitchingTabsKeepsTheFields) {
   ASSERT_TRUE(driver.Click(editor, IDC_MARK0 + 1));
   ASSERT_TRUE(driver.SelectComboEntry(editor, IDC_GENRE_BOX, 3));
   ASSERT_TRUE(driver.Click(editor, IDC_ASK_FLAG));
-  for (int kind : {Ordering, Association, FourCharWord, FourChoice}) {
+  for (QuestionKind kind : {QuestionKind::Ordering, QuestionKind::Association, QuestionKind::FourCharWord,
+                            QuestionKind::FourChoice}) {
     ShowKind(kind);
-    EXPECT_EQ(list.GetItemCount(), kind == Ordering ? 1 : 0);
-    EXPECT_EQ(Field(IDC_QUESTION_FIELD), "手で書いた問題") << kind;
+    EXPECT_EQ(list.GetItemCount(), kind == QuestionKind::Ordering ? 1 : 0);
+    EXPECT_EQ(Field(IDC_QUESTION_FIELD), "手で書いた問題") << KindNumber(kind);
     for (int i = 0; i < 4; ++i) {
-      EXPECT_EQ(Field(IDC_FIELD0 + i), "選択" + std::to_string(i)) << kind;
-      EXPECT_EQ(Field(IDC_HINT0 + i), "ヒント" + std::to_string(i)) << kind;
+      EXPECT_EQ(Field(IDC_FIELD0 + i), "選択" + std::to_string(i)) << KindNumber(kind);
+      EXPECT_EQ(Field(IDC_HINT0 + i), "ヒント" + std::to_string(i)) << KindNumber(kind);
     }
     EXPECT_EQ(Field(IDC_ORDER_ANSWER), "dcba");
     EXPECT_EQ(Marks(), (std::vector<int>{0, 1, 0, 0}));
     EXPECT_EQ(genres.GetCurSel(), 3);
     EXPECT_EQ(editor.IsDlgButtonChecked(IDC_ASK_FLAG), 1u);
   }
-  ShowKind(TrueFalse);
+  ShowKind(QuestionKind::TrueFalse);
   EXPECT_EQ(Field(1034), "○");
   EXPECT_EQ(Field(1035), "×");
   EXPECT_EQ(Field(1036), "選択2");
@@ -158,7 +162,7 @@ TEST_F(EditorTest, SwitchingTabsKeepsTheFields) {
 struct FillCase {
   const char* name;
   std::string line;
-  int kind;
+  QuestionKind kind;
   std::string question;              // as field 1025 shows it; unused for Association
   std::vector<std::string> choices;  // fields 1034 to 1037 (TrueFalse: the labels)
   std::vector<std::string> hints;
@@ -176,7 +180,7 @@ const std::string k37(37, 'x');
 const FillCase kFills[] = {
     {"true_false_true",
      "芸能,○×,短い問題,○,1",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      "短い問題",
      {"○", "×", "", ""},
      {},
@@ -186,7 +190,7 @@ const FillCase kFills[] = {
      1},
     {"true_false_false",
      "芸能,○×,短い問題,×,0",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      "短い問題",
      {"○", "×", "", ""},
      {},
@@ -196,7 +200,7 @@ const FillCase kFills[] = {
      0},
     {"true_false_line_of_L_bytes_ends_in_a_break",
      "雑学,○×," + k37 + ",○,1",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      k37 + "\r\n",
      {"○", "×", "", ""},
      {},
@@ -206,7 +210,7 @@ const FillCase kFills[] = {
      1},
     {"true_false_2L_bytes_two_lines",
      "雑学,○×," + k37 + k37 + ",○,1",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      k37 + "\r\n" + k37 + "\r\n",
      {"○", "×", "", ""},
      {},
@@ -216,7 +220,7 @@ const FillCase kFills[] = {
      1},
     {"two_byte_character_crossing_L_stays_whole",
      "雑学,○×,xx日本の首都はどこでしょうか？東京ですか大阪ですか,○,1",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      "xx日本の首都はどこでしょうか？東京です\r\nか大阪ですか",
      {"○", "×", "", ""},
      {},
@@ -226,7 +230,7 @@ const FillCase kFills[] = {
      1},
     {"markup_shown_as_it_stands",
      "雑学,○×,一\\#二\\$三,○,1",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      "一\\#二\\$三",
      {"○", "×", "", ""},
      {},
@@ -236,7 +240,7 @@ const FillCase kFills[] = {
      1},
     {"choice_third_marked",
      "学問,四択,問,一,二,三,四,2,1",
-     FourChoice,
+     QuestionKind::FourChoice,
      "問",
      {"一", "二", "三", "四"},
      {},
@@ -246,7 +250,7 @@ const FillCase kFills[] = {
      1},
     {"choice_equal_choices_both_marked",
      "学問,四択,問,同,二,同,四,0,1",
-     FourChoice,
+     QuestionKind::FourChoice,
      "問",
      {"同", "二", "同", "四"},
      {},
@@ -256,7 +260,7 @@ const FillCase kFills[] = {
      1},
     {"association_hints_split_back",
      "スポーツ,連想,ボール\\$\\$\\#バット\\$\\$\\#ソフト能力\\$\\$\\#甲子園\\$\\$\\#,サ,野,テ,卓,3,0",
-     Association,
+     QuestionKind::Association,
      "",
      {"サ", "野", "テ", "卓"},
      {"ボール", "バット", "ソフト能力", "甲子園"},
@@ -266,7 +270,7 @@ const FillCase kFills[] = {
      0},
     {"association_two_hints_rest_empty",
      "スポーツ,連想,表\\$\\$\\#能\\$\\$\\#,サ,野,テ,卓,0,1",
-     Association,
+     QuestionKind::Association,
      "",
      {"サ", "野", "テ", "卓"},
      {"表", "能", "", ""},
@@ -276,7 +280,7 @@ const FillCase kFills[] = {
      1},
     {"four_char_word",
      "雑学,四文字言葉,熟語,一石二鳥三日坊主百万,一石二鳥,1",
-     FourCharWord,
+     QuestionKind::FourCharWord,
      "熟語",
      {"一石二鳥三日坊主百万", "一石二鳥", "", ""},
      {},
@@ -286,7 +290,7 @@ const FillCase kFills[] = {
      1},
     {"ordering",
      "雑学,順番当て,並べよ,甲,乙,丙,丁,dbca,1",
-     Ordering,
+     QuestionKind::Ordering,
      "並べよ",
      {"甲", "乙", "丙", "丁"},
      {},
@@ -296,7 +300,7 @@ const FillCase kFills[] = {
      1},
     {"extra_genre_picks_its_own_entry",
      "謎の分野,○×,問,○,1",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      "問",
      {"○", "×", "", ""},
      {},
@@ -319,10 +323,10 @@ TEST_P(FillFromRow, SetsTheKindsFields) {
   SetField(IDC_QUESTION_FIELD, "前の問題");
   for (int i = 0; i < 4; ++i) SetField(IDC_HINT0 + i, "前のヒント");
   ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
-  EXPECT_EQ(Field(IDC_QUESTION_FIELD), c.kind == Association ? "前の問題" : c.question);
+  EXPECT_EQ(Field(IDC_QUESTION_FIELD), c.kind == QuestionKind::Association ? "前の問題" : c.question);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(Field(IDC_FIELD0 + i), c.choices[i]) << i;
-    EXPECT_EQ(Field(IDC_HINT0 + i), c.kind == Association ? c.hints[i] : "前のヒント") << i;
+    EXPECT_EQ(Field(IDC_HINT0 + i), c.kind == QuestionKind::Association ? c.hints[i] : "前のヒント") << i;
   }
   EXPECT_EQ(Field(IDC_ORDER_ANSWER), c.orderingAnswer);
   EXPECT_EQ(Marks(), c.marks);

@@ -2,7 +2,7 @@
 // the kind's list and a row at the end of the list view, or a message box with
 // the application's title refuses it and nothing changes.
 #include "platform/ui/CWinApp.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 #include "tests/editor/EditorTest.h"
 
 namespace {
@@ -30,7 +30,7 @@ struct Typed {
 
 struct AddCase {
   const char* name;
-  int kind;
+  QuestionKind kind;
   Typed typed;
   std::string record;   // StoreDump line of the new record; "" when refused
   std::string row;      // the new row's cells
@@ -45,98 +45,118 @@ const std::string k250(250, 'x');
 
 const AddCase kAdds[] = {
     {"true_false_unmarked_stores_false_and_genre_0",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      {"新しい問題"},
      "0 g0(アニメ＆ゲーム) f0 [新しい問題] a[×] o----",
      "アニメ＆ゲーム|新しい問題|×|しない",
      ""},
     {"true_false_marked_with_genre_and_flag",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      {"新しい問題", {}, {}, "", 0, 2, true},
      "0 g2(芸能) f1 [新しい問題] a[○] o----",
      "芸能|新しい問題|○|する",
      ""},
     {"line_breaks_removed",
-     TrueFalse,
+     QuestionKind::TrueFalse,
      {"一行目\r\n二行目\r\n", {}, {}, "", 1, 3, false},
      "0 g3(雑学) f0 [一行目二行目] a[×] o----",
      "雑学|一行目二行目|×|しない",
      ""},
     {"choice",
-     FourChoice,
+     QuestionKind::FourChoice,
      {"問", kChoices, {}, "", 2, 4, true},
      "1 g4(学問) f1 [問] a[丙] o[甲][乙][丙][丁]",
      "学問|問|丙|する",
      ""},
     {"association",
-     Association,
+     QuestionKind::Association,
      {"", kChoices, {"一", "二", "三", "四"}, "", 3, 1, true},
      "2 g1(スポーツ) f1 [一\\$\\$\\#二\\$\\$\\#三\\$\\$\\#四\\$\\$\\#] a[丁] o[甲][乙][丙][丁]",
      "スポーツ|一\\$\\$\\#二\\$\\$\\#三\\$\\$\\#四\\$\\$\\#|丁|する",
      ""},
     {"four_char_word_takes_commas_in_its_fixed_fields",
-     FourCharWord,
+     QuestionKind::FourCharWord,
      {"熟語", {"一二三四五六七八九,,", "一二,,三", "", ""}, {}, "", -1, 0, true},
      "3 g0(アニメ＆ゲーム) f1 [熟語] a[一二,,三] o[一二三四五六七八九,,]---",
      "アニメ＆ゲーム|熟語|一二,,三|する",
      ""},
     {"ordering",
-     Ordering,
+     QuestionKind::Ordering,
      {"並べよ", kChoices, {}, "dcba", -1, 2, false},
      "4 g2(芸能) f0 [並べよ] a[dcba] o[甲][乙][丙][丁]",
      "芸能|並べよ|dcba|しない",
      ""},
-    {"question_too_long", TrueFalse, {k1024}, "", "", "問題が長すぎます"},
-    {"choice_too_long", FourChoice, {"問", {"甲", "乙", k1024, "丁"}, {}, "", 0}, "", "", "答えが長すぎます"},
+    {"question_too_long", QuestionKind::TrueFalse, {k1024}, "", "", "問題が長すぎます"},
+    {"choice_too_long",
+     QuestionKind::FourChoice,
+     {"問", {"甲", "乙", k1024, "丁"}, {}, "", 0},
+     "",
+     "",
+     "答えが長すぎます"},
     {"hint_too_long",
-     Association,
+     QuestionKind::Association,
      {"", kChoices, {"一", k250, "三", "四"}, "", 0},
      "",
      "",
      "問題が長すぎます"},
-    {"item_too_long", Ordering, {"問", {"甲", "乙", "丙", k1024}, {}, "abcd"}, "", "", "選択肢が長すぎます"},
+    {"item_too_long",
+     QuestionKind::Ordering,
+     {"問", {"甲", "乙", "丙", k1024}, {}, "abcd"},
+     "",
+     "",
+     "選択肢が長すぎます"},
     {"offered_characters_wrong",
-     FourCharWord,
+     QuestionKind::FourCharWord,
      {"問", {"abcdefghij", "一二三四", "", ""}},
      "",
      "",
      "選択できる文字がおかしいです"},
     {"word_wrong",
-     FourCharWord,
+     QuestionKind::FourCharWord,
      {"問", {"一二三四五六七八九十", "一二三", "", ""}},
      "",
      "",
      "選択できる文字がおかしいです"},
-    {"ordering_answer_length", Ordering, {"問", kChoices, {}, "abc"}, "", "", "答えの文字数がおかしいです"},
-    {"ordering_answer_letter", Ordering, {"問", kChoices, {}, "abce"}, "", "", "答えの文字がおかしいです"},
+    {"ordering_answer_length",
+     QuestionKind::Ordering,
+     {"問", kChoices, {}, "abc"},
+     "",
+     "",
+     "答えの文字数がおかしいです"},
+    {"ordering_answer_letter",
+     QuestionKind::Ordering,
+     {"問", kChoices, {}, "abce"},
+     "",
+     "",
+     "答えの文字がおかしいです"},
     {"ordering_answer_repeated",
-     Ordering,
+     QuestionKind::Ordering,
      {"問", kChoices, {}, "abca"},
      "",
      "",
      "答えに同じ選択肢が２回以上あります"},
-    {"comma_in_question", TrueFalse, {"一,二"}, "", "", "半角カンマ（,）は使えません"},
+    {"comma_in_question", QuestionKind::TrueFalse, {"一,二"}, "", "", "半角カンマ（,）は使えません"},
     {"comma_in_choice",
-     FourChoice,
+     QuestionKind::FourChoice,
      {"問", {"甲", "乙,", "丙", "丁"}, {}, "", 0},
      "",
      "",
      "半角カンマ（,）は使えません"},
     {"comma_in_hint",
-     Association,
+     QuestionKind::Association,
      {"", kChoices, {"一", "二", ",", "四"}, "", 0},
      "",
      "",
      "半角カンマ（,）は使えません"},
     {"comma_in_item",
-     Ordering,
+     QuestionKind::Ordering,
      {"問", {",", "乙", "丙", "丁"}, {}, "abcd"},
      "",
      "",
      "半角カンマ（,）は使えません"},
-    {"choice_without_answer", FourChoice, {"問", kChoices}, "", "", "正解が選ばれていません"},
+    {"choice_without_answer", QuestionKind::FourChoice, {"問", kChoices}, "", "", "正解が選ばれていません"},
     {"association_without_answer",
-     Association,
+     QuestionKind::Association,
      {"", kChoices, {"一", "二", "三", "四"}},
      "",
      "",
@@ -147,7 +167,7 @@ class AddQuestion : public EditorTest, public ::testing::WithParamInterface<AddC
  protected:
   void Type(const Typed& typed) {
     SetField(IDC_QUESTION_FIELD, typed.question);
-    for (size_t i = 0; i < typed.choices.size() && GetParam().kind != TrueFalse; ++i)
+    for (size_t i = 0; i < typed.choices.size() && GetParam().kind != QuestionKind::TrueFalse; ++i)
       SetField(IDC_FIELD0 + static_cast<int>(i), typed.choices[i]);
     for (size_t i = 0; i < typed.hints.size(); ++i) SetField(IDC_HINT0 + static_cast<int>(i), typed.hints[i]);
     SetField(IDC_ORDER_ANSWER, typed.orderingAnswer);
@@ -192,10 +212,10 @@ TEST_P(AddQuestion, AddsAtTheListsEndAndTheStoresHeadOrRefuses) {
     EXPECT_EQ(Rows(), rowsBefore);
   }
   // The fields keep what was typed either way.
-  if (c.kind != Association) {
+  if (c.kind != QuestionKind::Association) {
     EXPECT_EQ(Field(IDC_QUESTION_FIELD), c.typed.question);
   }
-  if (c.kind != TrueFalse && !c.typed.choices.empty()) {
+  if (c.kind != QuestionKind::TrueFalse && !c.typed.choices.empty()) {
     EXPECT_EQ(Field(IDC_FIELD0), c.typed.choices[0]);
   }
 }
@@ -210,8 +230,8 @@ TEST_F(EditorTest, AddedQuestionLeadsTheListAfterATabChange) {
   SetField(IDC_QUESTION_FIELD, "新しい問題");
   ASSERT_TRUE(driver.Click(editor, IDC_ADD));
   EXPECT_EQ(Row(3), "アニメ＆ゲーム|新しい問題|×|しない");
-  ShowKind(FourChoice);
-  ShowKind(TrueFalse);
+  ShowKind(QuestionKind::FourChoice);
+  ShowKind(QuestionKind::TrueFalse);
   EXPECT_EQ(Row(0), "アニメ＆ゲーム|新しい問題|×|しない");
   EXPECT_EQ(list.GetItemCount(), 4);
 }
@@ -219,12 +239,12 @@ TEST_F(EditorTest, AddedQuestionLeadsTheListAfterATabChange) {
 // Capitals typed into the Ordering answer field arrive in lower case.
 TEST_F(EditorTest, OrderingAnswerTypedInCapitalsPasses) {
   Open();
-  ShowKind(Ordering);
+  ShowKind(QuestionKind::Ordering);
   ASSERT_EQ(driver.Type(editor, IDC_ORDER_ANSWER, "ABCD"), 4);
   ASSERT_TRUE(driver.Click(editor, IDC_ADD));
   EXPECT_TRUE(driver.MessageBoxes().empty());
-  ASSERT_NE(store.Head(Ordering), nullptr);
-  EXPECT_STREQ(TextOf(store.Head(Ordering)->answer), "abcd");
+  ASSERT_NE(store.Head(QuestionKind::Ordering), nullptr);
+  EXPECT_STREQ(TextOf(store.Head(QuestionKind::Ordering)->answer), "abcd");
 }
 
 // "更新" rewrites the record of the first selected row in place.
@@ -237,15 +257,15 @@ TEST_F(EditorTest, UpdateChangesTheFirstSelectedRowOnly) {
   SetField(IDC_QUESTION_FIELD, "書き換えた問題");
   ASSERT_TRUE(driver.Click(editor, IDC_MARK0));
   ASSERT_TRUE(driver.SelectComboEntry(editor, IDC_GENRE_BOX, 1));
-  const int askable = store.AskableCount(TrueFalse);
+  const int askable = store.AskableCount(QuestionKind::TrueFalse);
   editor.CheckDlgButton(IDC_ASK_FLAG, BST_CHECKED);
   ASSERT_TRUE(driver.Click(editor, IDC_UPDATE));
   EXPECT_EQ(Row(1), "スポーツ|書き換えた問題|○|する");
   EXPECT_EQ(Row(2), lastBefore);
   EXPECT_EQ(RecordOf(1), first);  // the same record, in its place
-  EXPECT_EQ(store.Head(TrueFalse)->next, first);
-  EXPECT_EQ(first->type, TrueFalse);
-  EXPECT_EQ(store.AskableCount(TrueFalse), askable);  // counted when the editor ends
+  EXPECT_EQ(store.Head(QuestionKind::TrueFalse)->next, first);
+  EXPECT_EQ(first->kind, QuestionKind::TrueFalse);
+  EXPECT_EQ(store.AskableCount(QuestionKind::TrueFalse), askable);  // counted when the editor ends
 }
 
 TEST_F(EditorTest, UpdateWithNoRowSelectedDoesNothing) {
@@ -267,8 +287,8 @@ TEST_F(EditorTest, UnchangedUpdateKeepsAnExtraGenre) {
   Open();
   driver.ChooseFile(folder.ProgramPathOf("more.kvz"));
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
-  ShowKind(FourChoice);
-  ShowKind(TrueFalse);  // the merged question leads the list now
+  ShowKind(QuestionKind::FourChoice);
+  ShowKind(QuestionKind::TrueFalse);  // the merged question leads the list now
   const std::string before = Dump();
   for (int row : {1, 0}) {
     const std::string cells = Row(row);
@@ -288,7 +308,7 @@ TEST_F(EditorTest, UnchangedUpdateKeepsAnExtraGenre) {
 TEST_F(EditorTest, RefusedUpdateLeavesTheRecord) {
   Load();
   Open();
-  ShowKind(Ordering);
+  ShowKind(QuestionKind::Ordering);
   ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
   const std::string before = Dump();
   const std::string row = Row(0);

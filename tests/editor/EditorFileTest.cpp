@@ -4,7 +4,7 @@
 #include "platform/base/ProgramPath.h"
 #include "platform/ui/CWinApp.h"
 #include "store/QuestionFileWriter.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 #include "tests/editor/EditorTest.h"
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/Recoded.h"
@@ -41,8 +41,8 @@ TEST_P(DeleteRows, TakesRowsAndRecordsTogether) {
   const DeleteCase& c = GetParam();
   Load(kFourChoices);
   Open();
-  ShowKind(FourChoice);
-  const int askable = store.AskableCount(FourChoice);
+  ShowKind(QuestionKind::FourChoice);
+  const int askable = store.AskableCount(QuestionKind::FourChoice);
   ASSERT_TRUE(driver.SelectRows(editor, IDC_QUESTION_LIST, c.selected));
   driver.ChoosePopupCommand(ID_DELETE_QUESTION);
   ASSERT_TRUE(driver.RightClickRow(editor, IDC_QUESTION_LIST, c.clicked, CPoint{-30, 40}));
@@ -53,13 +53,14 @@ TEST_P(DeleteRows, TakesRowsAndRecordsTogether) {
   EXPECT_EQ(driver.Popups()[0].items[0].text, "削除");
   std::vector<std::string> rows, records;
   for (int row = 0; row < list.GetItemCount(); ++row) rows.push_back(list.GetItemText(row, 1));
-  for (const QuestionRecord* r = store.Head(FourChoice); r; r = r->next) records.push_back(TextOf(r->text));
+  for (const QuestionRecord* r = store.Head(QuestionKind::FourChoice); r; r = r->next)
+    records.push_back(TextOf(r->text));
   EXPECT_EQ(rows, c.left);
   EXPECT_EQ(records, c.left);
   for (int row = 0; row < list.GetItemCount(); ++row)
     EXPECT_STREQ(TextOf(RecordOf(row)->text), rows[row].c_str());
-  EXPECT_EQ(store.AskableCount(FourChoice), askable);  // counted when the editor ends
-  EXPECT_TRUE(driver.MessageBoxes().empty());          // nobody is asked
+  EXPECT_EQ(store.AskableCount(QuestionKind::FourChoice), askable);  // counted when the editor ends
+  EXPECT_TRUE(driver.MessageBoxes().empty());                        // nobody is asked
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, DeleteRows, ::testing::ValuesIn(kDeletes),
@@ -68,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Editor, DeleteRows, ::testing::ValuesIn(kDeletes),
 TEST_F(EditorTest, DeletingTheOnlyQuestionOfAKindEmptiesIt) {
   Load();
   Open();
-  ShowKind(Ordering);
+  ShowKind(QuestionKind::Ordering);
   driver.ChoosePopupCommand(ID_DELETE_QUESTION);
   ASSERT_TRUE(driver.RightClickRow(editor, IDC_QUESTION_LIST, 0, CPoint{5, 5}));
   EXPECT_EQ(list.GetItemCount(), 0);
-  EXPECT_EQ(store.Head(Ordering), nullptr);
+  EXPECT_EQ(store.Head(QuestionKind::Ordering), nullptr);
   EXPECT_EQ(Field(IDC_QUESTION_FIELD), "古い時代から順に並べなさい。");  // the fields keep what they show
 }
 
@@ -105,7 +106,7 @@ TEST_F(EditorTest, LoadMergesAFileThatShowsAfterATabChange) {
   Load();
   Open();
   folder.Write("other/more.kvz", kMoreLines);
-  const int askable = store.AskableCount(TrueFalse);
+  const int askable = store.AskableCount(QuestionKind::TrueFalse);
   driver.ChooseFile(folder.ProgramPathOf("other/more.kvz"));
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
   ASSERT_EQ(driver.FileDialogs().size(), 1u);
@@ -116,10 +117,10 @@ TEST_F(EditorTest, LoadMergesAFileThatShowsAfterATabChange) {
   EXPECT_EQ(seen.selectedFilter, 0);
   EXPECT_TRUE(driver.MessageBoxes().empty());
   EXPECT_EQ(list.GetItemCount(), 3);  // not rebuilt yet
-  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "追加の二");
-  EXPECT_EQ(store.AskableCount(TrueFalse), askable + 1);  // the merge counts what it adds
-  ShowKind(FourChoice);
-  ShowKind(TrueFalse);
+  EXPECT_STREQ(TextOf(store.Head(QuestionKind::TrueFalse)->text), "追加の二");
+  EXPECT_EQ(store.AskableCount(QuestionKind::TrueFalse), askable + 1);  // the merge counts what it adds
+  ShowKind(QuestionKind::FourChoice);
+  ShowKind(QuestionKind::TrueFalse);
   EXPECT_EQ(list.GetItemCount(), 5);
   EXPECT_EQ(list.GetItemText(0, 1), "追加の二");
 }
@@ -150,7 +151,7 @@ TEST_F(EditorTest, LoadSaysHowManyLinesItSkipped) {
   ASSERT_EQ(driver.MessageBoxes().size(), 1u);
   EXPECT_EQ(driver.MessageBoxes()[0].text,
             ProgramPath::ForDisplay(path) + " の 2 行は問題として読み込めませんでした（最初は 2 行目）");
-  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "二");
+  EXPECT_STREQ(TextOf(store.Head(QuestionKind::TrueFalse)->text), "二");
 }
 
 // UTF-8 lines come in as CP932; a line with a character that Shift-JIS cannot
@@ -165,7 +166,7 @@ TEST_F(EditorTest, LoadTakesUtf8LinesIntoCp932AndCountsThoseItRefused) {
   driver.ChooseFile(folder.ProgramPathOf("whole.kvz"));
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
   EXPECT_TRUE(driver.MessageBoxes().empty());
-  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "波～");
+  EXPECT_STREQ(TextOf(store.Head(QuestionKind::TrueFalse)->text), "波～");
   const std::string path = folder.ProgramPathOf("refused.kvz");
   driver.ChooseFile(path);
   ASSERT_TRUE(driver.MenuCommand(editor, ID_FILE_LOAD));
@@ -175,8 +176,8 @@ TEST_F(EditorTest, LoadTakesUtf8LinesIntoCp932AndCountsThoseItRefused) {
       ProgramPath::ForDisplay(path) +
           " の 2 行は問題として読み込めませんでした（最初は 2 行目）\n"
           "UTF-8 で書かれた行は、Shift-JIS でそのまま書けない文字（絵文字など）があると読み込めません。");
-  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->text), "二");
-  EXPECT_STREQ(TextOf(store.Head(TrueFalse)->next->text), "一");
+  EXPECT_STREQ(TextOf(store.Head(QuestionKind::TrueFalse)->text), "二");
+  EXPECT_STREQ(TextOf(store.Head(QuestionKind::TrueFalse)->next->text), "一");
   ASSERT_TRUE(driver.RequestClose(editor));
   EXPECT_EQ(driver.MessageBoxes().size(), 1u);
   EXPECT_EQ(folder.Files(), (std::vector<std::string>{"kvz/pc.kvz", "refused.kvz", "whole.kvz"}));
@@ -267,7 +268,7 @@ TEST_P(Ends, BringTheCountsUpToDate) {
   ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 1));  // 二つ目の問題, not asked
   editor.CheckDlgButton(IDC_ASK_FLAG, BST_CHECKED);
   ASSERT_TRUE(driver.Click(editor, IDC_UPDATE));
-  ShowKind(FourChoice);
+  ShowKind(QuestionKind::FourChoice);
   driver.ChoosePopupCommand(ID_DELETE_QUESTION);
   ASSERT_TRUE(driver.SelectRows(editor, IDC_QUESTION_LIST, {0}));
   ASSERT_TRUE(driver.RightClickRow(editor, IDC_QUESTION_LIST, 0, CPoint{1, 1}));
@@ -308,7 +309,7 @@ TEST_F(EditorTest, FailedWriteAtTheCloseOffersToTryAgain) {
     EXPECT_EQ(box.caption, CWinApp::AppTitle());
   }
   EXPECT_TRUE(driver.Ended(editor));
-  EXPECT_EQ(store.AskableCount(TrueFalse), 1);
+  EXPECT_EQ(store.AskableCount(QuestionKind::TrueFalse), 1);
 }
 
 // "Try again" saves once the cause is gone (here a write that failed once).

@@ -41,7 +41,7 @@ class EditorTest : public WindowTest {
     DDX_Control(&dx, IDC_QUESTION_LIST, list);
     DDX_Control(&dx, IDC_GENRE_BOX, genres);
   }
-  void ShowKind(int kind) { ASSERT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, kind)); }
+  void ShowKind(QuestionKind kind) { ASSERT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, KindNumber(kind))); }
 
   // The four cells of a row, joined by "|".
   std::string Row(int row) const {

@@ -2,11 +2,9 @@
 // show: its rearranged answer reaches neither a field nor a written file, and
 // the quiz never touches a record that the editor changed or deleted (the
 // ASan build sees any use of a released text).
-#include <cstring>
-
 #include "app/MainWindow.h"
 #include "res/ResourceIds.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowTest.h"
 
@@ -40,13 +38,11 @@ class EditorWithQuiz : public WindowTest, public ::testing::WithParamInterface<Q
  protected:
   EditorWithQuiz() : main(SettingsFile(folder.ProgramPathOf("TAVREL.ini"))) { folder.Enter(); }
 
-  const QuestionRecord* OrderingRecord() { return main.Store().Head(::Ordering); }
-
-  // Draws until the shown question's stored answer is rearranged.
+  // Draws until the answer of the question on show is rearranged.
   void ShowRearrangedQuestion() {
     for (int draw = 0; draw < 50; ++draw) {
       ASSERT_TRUE(driver.Click(main, IDC_NEXT_QUESTION));
-      if (std::strcmp(TextOf(OrderingRecord()->answer), "bcda") != 0) return;
+      if (main.CurrentQuiz().Current().answer != "bcda") return;
     }
     FAIL() << "the answer was never rearranged";
   }
@@ -70,7 +66,7 @@ TEST_P(EditorWithQuiz, SeesTheStoredAnswerAndLeavesNoQuestionOnShow) {
   driver.ScriptModal([&](CDialog& editor) {
     ASSERT_EQ(editor.TemplateId(), IDD_QUESTION_MANAGER);
     for (UINT_PTR timer : {0, 1, 2}) EXPECT_FALSE(driver.TimerRunning(main, timer)) << timer;
-    ASSERT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, ::Ordering));
+    ASSERT_TRUE(driver.SelectTab(editor, IDC_KIND_TABS, KindNumber(QuestionKind::Ordering)));
     ASSERT_TRUE(driver.ClickRow(editor, IDC_QUESTION_LIST, 0));
     EXPECT_EQ(driver.Text(editor, IDC_ORDER_ANSWER), "bcda");
     driver.ChooseFile(folder.ProgramPathOf("out.kvz"));

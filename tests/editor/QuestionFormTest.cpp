@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/QuestionForm.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ EditorFields Valid() {
 
 struct RefusalCase {
   const char* name;
-  int kind;
+  QuestionKind kind;
   std::function<void(EditorFields&)> change;
   const char* message;  // nullptr: accepted
 };
@@ -37,82 +37,92 @@ const std::string k1023(1023, 'x');
 const std::string k1024(1024, 'x');
 
 const RefusalCase kRefusals[] = {
-    {"valid_true_false", TrueFalse, [](EditorFields&) {}, nullptr},
-    {"valid_choice", FourChoice, [](EditorFields&) {}, nullptr},
-    {"valid_association", Association, [](EditorFields&) {}, nullptr},
-    {"valid_ordering", Ordering, [](EditorFields&) {}, nullptr},
-    {"question_1023", FourChoice, [](EditorFields& f) { f.question = k1023; }, nullptr},
-    {"question_1024", TrueFalse, [](EditorFields& f) { f.question = k1024; }, "問題が長すぎます"},
-    {"question_before_choices", FourChoice,
+    {"valid_true_false", QuestionKind::TrueFalse, [](EditorFields&) {}, nullptr},
+    {"valid_choice", QuestionKind::FourChoice, [](EditorFields&) {}, nullptr},
+    {"valid_association", QuestionKind::Association, [](EditorFields&) {}, nullptr},
+    {"valid_ordering", QuestionKind::Ordering, [](EditorFields&) {}, nullptr},
+    {"question_1023", QuestionKind::FourChoice, [](EditorFields& f) { f.question = k1023; }, nullptr},
+    {"question_1024", QuestionKind::TrueFalse, [](EditorFields& f) { f.question = k1024; },
+     "問題が長すぎます"},
+    {"question_before_choices", QuestionKind::FourChoice,
      [](EditorFields& f) {
        f.question = k1024;
        f.choices[0] = k1024;
      },
      "問題が長すぎます"},
-    {"choice_1024", FourChoice, [](EditorFields& f) { f.choices[3] = k1024; }, "答えが長すぎます"},
-    {"association_ignores_question_field", Association, [](EditorFields& f) { f.question = k1024; }, nullptr},
-    {"hint_249", Association, [](EditorFields& f) { f.hints[3] = std::string(249, 'x'); }, nullptr},
-    {"hint_250", Association, [](EditorFields& f) { f.hints[3] = std::string(250, 'x'); },
+    {"choice_1024", QuestionKind::FourChoice, [](EditorFields& f) { f.choices[3] = k1024; },
+     "答えが長すぎます"},
+    {"association_ignores_question_field", QuestionKind::Association,
+     [](EditorFields& f) { f.question = k1024; }, nullptr},
+    {"hint_249", QuestionKind::Association, [](EditorFields& f) { f.hints[3] = std::string(249, 'x'); },
+     nullptr},
+    {"hint_250", QuestionKind::Association, [](EditorFields& f) { f.hints[3] = std::string(250, 'x'); },
      "問題が長すぎます"},
-    {"hint_1_before_choice_2", Association,
+    {"hint_1_before_choice_2", QuestionKind::Association,
      [](EditorFields& f) {
        f.hints[0] = std::string(250, 'x');
        f.choices[1] = k1024;
      },
      "問題が長すぎます"},
-    {"choice_1_before_hint_1", Association,
+    {"choice_1_before_hint_1", QuestionKind::Association,
      [](EditorFields& f) {
        f.hints[0] = std::string(250, 'x');
        f.choices[0] = k1024;
      },
      "答えが長すぎます"},
-    {"offered_ten_one_byte", FourCharWord, [](EditorFields& f) { f.choices[0] = "abcdefghij"; },
+    {"offered_ten_one_byte", QuestionKind::FourCharWord, [](EditorFields& f) { f.choices[0] = "abcdefghij"; },
      "選択できる文字がおかしいです"},
-    {"offered_twenty_one_byte", FourCharWord, [](EditorFields& f) { f.choices[0] = "abcdefghijklmnopqrst"; },
-     nullptr},
-    {"word_seven_bytes", FourCharWord, [](EditorFields& f) { f.choices[1] = "一二三x"; },
+    {"offered_twenty_one_byte", QuestionKind::FourCharWord,
+     [](EditorFields& f) { f.choices[0] = "abcdefghijklmnopqrst"; }, nullptr},
+    {"word_seven_bytes", QuestionKind::FourCharWord, [](EditorFields& f) { f.choices[1] = "一二三x"; },
      "選択できる文字がおかしいです"},
-    {"word_question_first", FourCharWord,
+    {"word_question_first", QuestionKind::FourCharWord,
      [](EditorFields& f) {
        f.question = k1024;
        f.choices[1] = "";
      },
      "問題が長すぎます"},
-    {"order_dcba", Ordering, [](EditorFields& f) { f.orderingAnswer = "dcba"; }, nullptr},
-    {"order_abc", Ordering, [](EditorFields& f) { f.orderingAnswer = "abc"; }, "答えの文字数がおかしいです"},
-    {"order_abce", Ordering, [](EditorFields& f) { f.orderingAnswer = "abce"; }, "答えの文字がおかしいです"},
-    {"order_zbca", Ordering, [](EditorFields& f) { f.orderingAnswer = "zbca"; }, "答えの文字がおかしいです"},
-    {"order_abca", Ordering, [](EditorFields& f) { f.orderingAnswer = "abca"; },
+    {"order_dcba", QuestionKind::Ordering, [](EditorFields& f) { f.orderingAnswer = "dcba"; }, nullptr},
+    {"order_abc", QuestionKind::Ordering, [](EditorFields& f) { f.orderingAnswer = "abc"; },
+     "答えの文字数がおかしいです"},
+    {"order_abce", QuestionKind::Ordering, [](EditorFields& f) { f.orderingAnswer = "abce"; },
+     "答えの文字がおかしいです"},
+    {"order_zbca", QuestionKind::Ordering, [](EditorFields& f) { f.orderingAnswer = "zbca"; },
+     "答えの文字がおかしいです"},
+    {"order_abca", QuestionKind::Ordering, [](EditorFields& f) { f.orderingAnswer = "abca"; },
      "答えに同じ選択肢が２回以上あります"},
-    {"order_repeat_before_later_letter", Ordering, [](EditorFields& f) { f.orderingAnswer = "aabz"; },
-     "答えに同じ選択肢が２回以上あります"},
-    {"item_1024", Ordering,
+    {"order_repeat_before_later_letter", QuestionKind::Ordering,
+     [](EditorFields& f) { f.orderingAnswer = "aabz"; }, "答えに同じ選択肢が２回以上あります"},
+    {"item_1024", QuestionKind::Ordering,
      [](EditorFields& f) {
        f.choices[2] = k1024;
        f.orderingAnswer = "x";
      },
      "選択肢が長すぎます"},
-    {"comma_in_question", TrueFalse, [](EditorFields& f) { f.question = "a,b"; },
+    {"comma_in_question", QuestionKind::TrueFalse, [](EditorFields& f) { f.question = "a,b"; },
      "半角カンマ（,）は使えません"},
-    {"comma_in_choice", FourChoice, [](EditorFields& f) { f.choices[2] = ","; },
+    {"comma_in_choice", QuestionKind::FourChoice, [](EditorFields& f) { f.choices[2] = ","; },
      "半角カンマ（,）は使えません"},
-    {"comma_in_hint", Association, [](EditorFields& f) { f.hints[1] = ","; }, "半角カンマ（,）は使えません"},
-    {"comma_in_item", Ordering, [](EditorFields& f) { f.choices[3] = ","; }, "半角カンマ（,）は使えません"},
-    {"comma_in_offered_characters", FourCharWord,
+    {"comma_in_hint", QuestionKind::Association, [](EditorFields& f) { f.hints[1] = ","; },
+     "半角カンマ（,）は使えません"},
+    {"comma_in_item", QuestionKind::Ordering, [](EditorFields& f) { f.choices[3] = ","; },
+     "半角カンマ（,）は使えません"},
+    {"comma_in_offered_characters", QuestionKind::FourCharWord,
      [](EditorFields& f) { f.choices[0] = "一二三四五六七八九,x"; }, nullptr},
-    {"comma_in_word_question", FourCharWord, [](EditorFields& f) { f.question = ","; },
+    {"comma_in_word_question", QuestionKind::FourCharWord, [](EditorFields& f) { f.question = ","; },
      "半角カンマ（,）は使えません"},
-    {"length_before_comma", FourChoice,
+    {"length_before_comma", QuestionKind::FourChoice,
      [](EditorFields& f) {
        f.question = ",";
        f.choices[0] = k1024;
      },
      "答えが長すぎます"},
-    {"no_mark_choice", FourChoice, [](EditorFields& f) { f.marks[0] = false; }, "正解が選ばれていません"},
-    {"no_mark_association", Association, [](EditorFields& f) { f.marks[0] = false; },
+    {"no_mark_choice", QuestionKind::FourChoice, [](EditorFields& f) { f.marks[0] = false; },
      "正解が選ばれていません"},
-    {"no_mark_true_false", TrueFalse, [](EditorFields& f) { f.marks[0] = false; }, nullptr},
-    {"comma_before_no_mark", FourChoice,
+    {"no_mark_association", QuestionKind::Association, [](EditorFields& f) { f.marks[0] = false; },
+     "正解が選ばれていません"},
+    {"no_mark_true_false", QuestionKind::TrueFalse, [](EditorFields& f) { f.marks[0] = false; }, nullptr},
+    {"comma_before_no_mark", QuestionKind::FourChoice,
      [](EditorFields& f) {
        f.marks[0] = false;
        f.question = ",";
@@ -136,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusalTest, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Writes `fields` as a question of `kind` and fills fresh fields back from it.
-EditorFields RoundTrip(int kind, const EditorFields& fields, QuestionRecord& record) {
+EditorFields RoundTrip(QuestionKind kind, const EditorFields& fields, QuestionRecord& record) {
   QuestionForm::Write(kind, fields, record);
   EditorFields back;
   QuestionForm::Fill(kind, record, 100, back);
@@ -144,33 +154,34 @@ EditorFields RoundTrip(int kind, const EditorFields& fields, QuestionRecord& rec
 }
 
 TEST(QuestionForm, WrittenQuestionsFillTheFieldsBack) {
-  for (int kind = 0; kind < kQuestionTypeCount; ++kind) {
+  for (QuestionKind kind : kKinds) {
     EditorFields fields = Valid();
     fields.genre = 3;
     fields.ask = true;
     fields.marks[0] = false;
-    fields.marks[2] = kind != TrueFalse;
+    fields.marks[2] = kind != QuestionKind::TrueFalse;
     QuestionRecord record;
     const EditorFields back = RoundTrip(kind, fields, record);
     EXPECT_EQ(back.genre, 3);
     EXPECT_TRUE(back.ask);
     EXPECT_EQ(record.askFlag, 1);
-    if (kind != Association) {
+    if (kind != QuestionKind::Association) {
       EXPECT_EQ(back.question, "問");
     }
-    if (kind == FourChoice || kind == Association || kind == Ordering) {
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(back.choices[i], fields.choices[i]) << kind;
+    if (kind == QuestionKind::FourChoice || kind == QuestionKind::Association ||
+        kind == QuestionKind::Ordering) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(back.choices[i], fields.choices[i]) << KindNumber(kind);
     }
-    if (kind == FourChoice || kind == Association) {
-      for (int i = 0; i < 4; ++i) EXPECT_EQ(back.marks[i], i == 2) << kind;
+    if (kind == QuestionKind::FourChoice || kind == QuestionKind::Association) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(back.marks[i], i == 2) << KindNumber(kind);
     }
-    if (kind == Association) {
+    if (kind == QuestionKind::Association) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(back.hints[i], fields.hints[i]);
     }
-    if (kind == FourCharWord) {
+    if (kind == QuestionKind::FourCharWord) {
       EXPECT_EQ(back.choices[1], "一二三四");
     }
-    if (kind == Ordering) {
+    if (kind == QuestionKind::Ordering) {
       EXPECT_EQ(back.orderingAnswer, "cadb");
     }
   }
@@ -181,19 +192,19 @@ TEST(QuestionForm, WriteFollowsTheFieldsOfEachKind) {
   fields.question = "一行目\r\n二行目\r\n";
   fields.marks[0] = false;
   QuestionRecord record;
-  QuestionForm::Write(TrueFalse, fields, record);
+  QuestionForm::Write(QuestionKind::TrueFalse, fields, record);
   EXPECT_STREQ(record.text.get(), "一行目二行目");  // line breaks dropped
   EXPECT_STREQ(record.answer.get(), "×");           // no mark: false
   EXPECT_EQ(record.genre, 0);                       // no genre selected
   EXPECT_EQ(record.askFlag, 0);
   EXPECT_EQ(record.options[0], nullptr);
 
-  QuestionForm::Write(Association, fields, record);
+  QuestionForm::Write(QuestionKind::Association, fields, record);
   EXPECT_STREQ(record.text.get(), "ヒ1\\$\\$\\#ヒ2\\$\\$\\#ヒ3\\$\\$\\#ヒ4\\$\\$\\#");
   EXPECT_STREQ(record.answer.get(), "");
 
   fields.marks[1] = fields.marks[3] = true;  // the last mark wins
-  QuestionForm::Write(FourChoice, fields, record);
+  QuestionForm::Write(QuestionKind::FourChoice, fields, record);
   EXPECT_STREQ(record.answer.get(), "選4");
 }
 
@@ -206,7 +217,7 @@ TEST(QuestionForm, FillMarksEveryEqualChoiceAndSplitsWhatHintsThereAre) {
   record.genre = 5;  // an extra genre
   EditorFields fields;
   fields.question = "untouched";
-  QuestionForm::Fill(Association, record, 20, fields);
+  QuestionForm::Fill(QuestionKind::Association, record, 20, fields);
   EXPECT_EQ(fields.question, "untouched");
   EXPECT_EQ(fields.genre, 5);
   const bool marks[] = {true, false, true, false};
@@ -223,7 +234,7 @@ TEST(QuestionForm, TrueFalseMarksFalseForAnyOtherAnswer) {
     record.answer = CopyText(answer);
     EditorFields fields;
     fields.marks[2] = true;  // hidden for TrueFalse: left as it is
-    QuestionForm::Fill(TrueFalse, record, 20, fields);
+    QuestionForm::Fill(QuestionKind::TrueFalse, record, 20, fields);
     EXPECT_EQ(fields.marks[0], std::string(answer) == "○") << answer;
     EXPECT_EQ(fields.marks[1], std::string(answer) != "○") << answer;
     EXPECT_TRUE(fields.marks[2]);

@@ -83,13 +83,13 @@ TEST(ReviewPeriodStart, IsALocalMidnight) {
 
 class ReviewTest : public ::testing::Test {
  protected:
-  QuestionRecord* Add(const char* name, int type, bool ask) {
+  QuestionRecord* Add(const char* name, QuestionKind kind, bool ask) {
     auto record = std::make_unique<QuestionRecord>();
-    record->type = static_cast<uint8_t>(type);
+    record->kind = kind;
     record->genre = 3;
     record->text = CopyText(name);
-    record->answer = CopyText(type == TrueFalse ? "○" : "甲");
-    if (type != TrueFalse)
+    record->answer = CopyText(kind == QuestionKind::TrueFalse ? "○" : "甲");
+    if (kind != QuestionKind::TrueFalse)
       for (int i = 0; i < 4; ++i) record->options[i] = CopyText(i ? "乙" : "甲");
     record->askFlag = ask;
     QuestionRecord* raw = record.get();
@@ -106,10 +106,10 @@ class ReviewTest : public ::testing::Test {
 // others, and identities the store does not hold, change nothing; counts
 // follow the flags.
 TEST_F(ReviewTest, SetsTheMissedQuestionsAndKeepsTheCountsInStep) {
-  QuestionRecord* missedOff = Add("missed, cleared", FourChoice, false);
-  QuestionRecord* missedOn = Add("missed, still asked", FourChoice, true);
-  QuestionRecord* otherOff = Add("never missed", FourChoice, false);
-  QuestionRecord* missedTrueFalse = Add("missed ○×", TrueFalse, false);
+  QuestionRecord* missedOff = Add("missed, cleared", QuestionKind::FourChoice, false);
+  QuestionRecord* missedOn = Add("missed, still asked", QuestionKind::FourChoice, true);
+  QuestionRecord* otherOff = Add("never missed", QuestionKind::FourChoice, false);
+  QuestionRecord* missedTrueFalse = Add("missed ○×", QuestionKind::TrueFalse, false);
   const ReviewCount count = MarkForReview(store, {IdOf(missedOn), IdOf(missedOff), IdOf(missedTrueFalse),
                                                   0x1234567890abcdefull, IdOf(missedOff)});
   EXPECT_EQ(count.missed, 3);
@@ -118,11 +118,13 @@ TEST_F(ReviewTest, SetsTheMissedQuestionsAndKeepsTheCountsInStep) {
   EXPECT_EQ(missedOn->askFlag, 1);
   EXPECT_EQ(otherOff->askFlag, 0);
   EXPECT_EQ(missedTrueFalse->askFlag, 1);
-  EXPECT_EQ(store.AskableCount(FourChoice), 2);
-  EXPECT_EQ(store.AskableCount(TrueFalse), 1);
-  const int counted[] = {store.AskableCount(0), store.AskableCount(1), store.AskableCount(2)};
+  EXPECT_EQ(store.AskableCount(QuestionKind::FourChoice), 2);
+  EXPECT_EQ(store.AskableCount(QuestionKind::TrueFalse), 1);
+  const int counted[] = {store.AskableCount(kKinds[0]), store.AskableCount(kKinds[1]),
+                         store.AskableCount(kKinds[2])};
   store.RecountAskable();
-  for (int type = 0; type < 3; ++type) EXPECT_EQ(store.AskableCount(type), counted[type]) << type;
+  for (int number = 0; number < 3; ++number)
+    EXPECT_EQ(store.AskableCount(kKinds[number]), counted[number]) << number;
 }
 
 // A history on the periods' edges, reviewed for each period.
@@ -133,18 +135,18 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
   const int64_t week = today - 6 * kDay;
   const int64_t month = today - 29 * kDay;
   const std::map<std::string, QuestionRecord*> questions = {
-      {"at_midnight", Add("at_midnight", FourChoice, false)},
-      {"just_before_midnight", Add("just_before_midnight", FourChoice, false)},
-      {"missed_then_right", Add("missed_then_right", FourChoice, false)},
-      {"only_right", Add("only_right", FourChoice, false)},
-      {"week_start", Add("week_start", TrueFalse, false)},
-      {"before_week", Add("before_week", TrueFalse, false)},
-      {"month_start", Add("month_start", TrueFalse, false)},
-      {"long_ago", Add("long_ago", TrueFalse, false)},
+      {"at_midnight", Add("at_midnight", QuestionKind::FourChoice, false)},
+      {"just_before_midnight", Add("just_before_midnight", QuestionKind::FourChoice, false)},
+      {"missed_then_right", Add("missed_then_right", QuestionKind::FourChoice, false)},
+      {"only_right", Add("only_right", QuestionKind::FourChoice, false)},
+      {"week_start", Add("week_start", QuestionKind::TrueFalse, false)},
+      {"before_week", Add("before_week", QuestionKind::TrueFalse, false)},
+      {"month_start", Add("month_start", QuestionKind::TrueFalse, false)},
+      {"long_ago", Add("long_ago", QuestionKind::TrueFalse, false)},
   };
   auto answer = [&](const char* name, int64_t at, bool correct) {
     const QuestionRecord* r = questions.at(name);
-    return AnswerRow{at, IdOf(r), r->type, r->genre, correct, 1000};
+    return AnswerRow{at, IdOf(r), static_cast<uint8_t>(KindNumber(r->kind)), r->genre, correct, 1000};
   };
   const AnswerRow rows[] = {
       answer("at_midnight", today, false),
@@ -156,7 +158,8 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
       answer("before_week", week - 1, false),
       answer("month_start", month, false),
       answer("long_ago", month - 100 * kDay, false),
-      {today + kHour, 0x0badc0deull, FourChoice, 3, false, 1000},  // a question no longer in the store
+      {today + kHour, 0x0badc0deull, KindNumber(QuestionKind::FourChoice), 3, false,
+       1000},  // a question no longer in the store
   };
   TempFolder folder;
   AnswerHistory history;
@@ -192,7 +195,9 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
       if (record->askFlag) set.insert(name);
     EXPECT_EQ(set, c.set) << c.name;
     EXPECT_EQ(count.set, static_cast<int>(c.set.size())) << c.name;
-    EXPECT_EQ(store.AskableCount(FourChoice) + store.AskableCount(TrueFalse), count.set) << c.name;
+    EXPECT_EQ(store.AskableCount(QuestionKind::FourChoice) + store.AskableCount(QuestionKind::TrueFalse),
+              count.set)
+        << c.name;
   }
 }
 

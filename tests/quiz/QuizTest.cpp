@@ -11,10 +11,10 @@
 
 namespace {
 
-QuestionRecord* Add(QuestionStore& store, int type, const char* answer,
+QuestionRecord* Add(QuestionStore& store, QuestionKind kind, const char* answer,
                     std::initializer_list<const char*> options = {}) {
   auto record = std::make_unique<QuestionRecord>();
-  record->type = static_cast<uint8_t>(type);
+  record->kind = kind;
   record->text = CopyText("問題文");
   record->answer = CopyText(answer);
   int i = 0;
@@ -41,45 +41,41 @@ std::multiset<std::string> Texts(const Quiz::Layout& layout) {
 class QuizTest : public ::testing::Test {
  protected:
   void SetUp() override { RuntimeRandom::Seed(2024); }
-  const Quiz::Layout& Next() {
-    quiz.RestoreOrderingAnswer();
-    return quiz.Draw(store);
-  }
+  const Quiz::Layout& Next() { return quiz.Draw(store); }
   QuestionStore store;
   Quiz quiz;
 };
 
 TEST_F(QuizTest, LaysOutTheButtonsOfEachKind) {
   const struct {
-    int type;
+    QuestionKind kind;
     const char* answer;
     std::initializer_list<const char*> options;
     bool small;
     std::multiset<std::string> texts;
-  } kinds[] = {
-      {TrueFalse, "×", {}, false, {"○", "×"}},
-      {FourChoice, "乙", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
-      {Association, "甲", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
-      {FourCharWord,
+  } cases[] = {
+      {QuestionKind::TrueFalse, "×", {}, false, {"○", "×"}},
+      {QuestionKind::FourChoice, "乙", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
+      {QuestionKind::Association, "甲", {"甲", "乙", "丙", "丁"}, false, {"甲", "乙", "丙", "丁"}},
+      {QuestionKind::FourCharWord,
        "一石二鳥",
        {"一二三四五六七八石鳥"},
        true,
        {"一", "二", "三", "四", "五", "六", "七", "八", "石", "鳥"}},
-      {Ordering, "abcd", {"春", "夏", "秋", "冬"}, false, {"春", "夏", "秋", "冬"}},
+      {QuestionKind::Ordering, "abcd", {"春", "夏", "秋", "冬"}, false, {"春", "夏", "秋", "冬"}},
   };
-  for (const auto& kind : kinds) {
+  for (const auto& c : cases) {
     QuestionStore one;
-    Add(one, kind.type, kind.answer, kind.options);
+    Add(one, c.kind, c.answer, c.options);
     const Quiz::Layout& layout = quiz.Draw(one);
-    EXPECT_EQ(quiz.Current().type, kind.type);
-    EXPECT_EQ(layout.small, kind.small) << kind.type;
-    EXPECT_EQ(Texts(layout), kind.texts) << kind.type;
-    quiz.RestoreOrderingAnswer();  // before its record goes
+    EXPECT_EQ(quiz.Current().kind, c.kind);
+    EXPECT_EQ(layout.small, c.small) << KindNumber(c.kind);
+    EXPECT_EQ(Texts(layout), c.texts) << KindNumber(c.kind);
   }
 }
 
 TEST_F(QuizTest, FourWayShuffleReachesEveryArrangement) {
-  Add(store, FourChoice, "0", {"0", "1", "2", "3"});
+  Add(store, QuestionKind::FourChoice, "0", {"0", "1", "2", "3"});
   std::set<std::string> arrangements;
   for (int draw = 0; draw < 2000; ++draw) {
     const Quiz::Layout& layout = Next();
@@ -89,7 +85,7 @@ TEST_F(QuizTest, FourWayShuffleReachesEveryArrangement) {
 }
 
 TEST_F(QuizTest, TenWayShuffleTakesEverySlotToEveryButton) {
-  Add(store, FourCharWord, "一二三四", {"一二三四五六七八九十"});
+  Add(store, QuestionKind::FourCharWord, "一二三四", {"一二三四五六七八九十"});
   std::set<std::string> slotOnButton;
   for (int draw = 0; draw < 3000; ++draw) {
     const Quiz::Layout& layout = Next();
@@ -99,9 +95,9 @@ TEST_F(QuizTest, TenWayShuffleTakesEverySlotToEveryButton) {
 }
 
 // Stored items W, X, Y, Z in the order "cabd"; the buttons showing Y, W, Z, X
-// make that order "abdc".
+// make that order "abdc". The stored question keeps its letters.
 TEST_F(QuizTest, OrderingAnswerNamesTheButtons) {
-  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  const QuestionRecord* record = Add(store, QuestionKind::Ordering, "cabd", {"W", "X", "Y", "Z"});
   bool seen = false;
   for (int draw = 0; draw < 500 && !seen; ++draw) {
     const Quiz::Layout& layout = Next();
@@ -109,8 +105,7 @@ TEST_F(QuizTest, OrderingAnswerNamesTheButtons) {
         layout.texts[0] == "Y" && layout.texts[1] == "W" && layout.texts[2] == "Z" && layout.texts[3] == "X";
   }
   ASSERT_TRUE(seen);
-  EXPECT_STREQ(record->answer.get(), "abdc");
-  quiz.RestoreOrderingAnswer();
+  EXPECT_EQ(quiz.Current().answer, "abdc");
   EXPECT_STREQ(record->answer.get(), "cabd");
 }
 
@@ -118,21 +113,19 @@ TEST_F(QuizTest, OrderingAnswerNamesTheButtons) {
 // letters, and its answer always leads through the items in the stored order.
 TEST_F(QuizTest, OrderingIsRearrangedAfreshAtEveryDraw) {
   const char* items[] = {"W", "X", "Y", "Z"};
-  QuestionRecord* record = Add(store, Ordering, "dbca", {"W", "X", "Y", "Z"});
+  const QuestionRecord* record = Add(store, QuestionKind::Ordering, "dbca", {"W", "X", "Y", "Z"});
   for (int draw = 0; draw < 300; ++draw) {
     const Quiz::Layout& layout = Next();
     for (int i = 0; i < 4; ++i)
-      ASSERT_EQ(layout.texts[record->answer[i] - 'a'], items["dbca"[i] - 'a']) << draw;
+      ASSERT_EQ(layout.texts[quiz.Current().answer[i] - 'a'], items["dbca"[i] - 'a']) << draw;
   }
-  quiz.RestoreOrderingAnswer();
   EXPECT_STREQ(record->answer.get(), "dbca");
 }
 
 TEST_F(QuizTest, OrderingLetterOutsideAToDStaysAsItIs) {
-  QuestionRecord* record = Add(store, Ordering, "azbc", {"W", "X", "Y", "Z"});
+  const QuestionRecord* record = Add(store, QuestionKind::Ordering, "azbc", {"W", "X", "Y", "Z"});
   Next();
-  EXPECT_EQ(record->answer[1], 'z');
-  quiz.RestoreOrderingAnswer();
+  EXPECT_EQ(quiz.Current().answer[1], 'z');
   EXPECT_STREQ(record->answer.get(), "azbc");
 }
 
@@ -152,7 +145,7 @@ TEST_F(QuizTest, TrueFalseJudgesTheFirstPress) {
   };
   for (const auto& c : cases) {
     QuestionStore one;
-    Add(one, TrueFalse, c.answer);
+    Add(one, QuestionKind::TrueFalse, c.answer);
     quiz.Draw(one);
     const Quiz::Press press = quiz.PressButton(c.press);
     EXPECT_TRUE(press.judged);
@@ -162,7 +155,7 @@ TEST_F(QuizTest, TrueFalseJudgesTheFirstPress) {
 }
 
 TEST_F(QuizTest, ChoiceMarksTheButtonShowingTheAnswer) {
-  Add(store, FourChoice, "乙", {"甲", "乙", "丙", "丁"});
+  Add(store, QuestionKind::FourChoice, "乙", {"甲", "乙", "丙", "丁"});
   const Quiz::Layout& layout = Next();
   const int answer = ButtonOf(layout, "乙");
   const int wrong = ButtonOf(layout, "丁");
@@ -173,7 +166,7 @@ TEST_F(QuizTest, ChoiceMarksTheButtonShowingTheAnswer) {
 }
 
 TEST_F(QuizTest, AnswerOnTwoButtonsCountsOnlyTheFirst) {
-  Add(store, Association, "同", {"同", "他", "同", "外"});
+  Add(store, QuestionKind::Association, "同", {"同", "他", "同", "外"});
   for (int draw = 0; draw < 50; ++draw) {
     const Quiz::Layout& layout = Next();
     int first = -1, second = -1;
@@ -185,14 +178,14 @@ TEST_F(QuizTest, AnswerOnTwoButtonsCountsOnlyTheFirst) {
 }
 
 TEST_F(QuizTest, ChoiceAnswerMatchingNoButtonIsTakenAsTheFourth) {
-  Add(store, FourChoice, "どれでもない", {"甲", "乙", "丙", "丁"});
+  Add(store, QuestionKind::FourChoice, "どれでもない", {"甲", "乙", "丙", "丁"});
   Next();
   EXPECT_EQ(quiz.FindAnswerButton(), 3);
   EXPECT_TRUE(quiz.PressButton(3).correct);
 }
 
 TEST_F(QuizTest, FourCharWordCollectsFourCharacters) {
-  Add(store, FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
+  Add(store, QuestionKind::FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
   const Quiz::Layout& layout = Next();
   const char* presses[] = {"一", "石", "二"};
   for (const char* character : presses) {
@@ -210,7 +203,7 @@ TEST_F(QuizTest, FourCharWordCollectsFourCharacters) {
 }
 
 TEST_F(QuizTest, FourCharWordButtonsCanBePressedAgain) {
-  Add(store, FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
+  Add(store, QuestionKind::FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
   const int one = ButtonOf(Next(), "一");
   for (int i = 0; i < 3; ++i) quiz.PressButton(one);
   const Quiz::Press last = quiz.PressButton(one);
@@ -219,9 +212,9 @@ TEST_F(QuizTest, FourCharWordButtonsCanBePressedAgain) {
 }
 
 TEST_F(QuizTest, OrderingUsesUpEachButtonAndJudgesTheFourthPress) {
-  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  Add(store, QuestionKind::Ordering, "cabd", {"W", "X", "Y", "Z"});
   Next();
-  const std::string rearranged = record->answer.get();
+  const std::string rearranged = quiz.Current().answer;
   for (int i = 0; i < 4; ++i) {
     const int button = rearranged[i] - 'a';
     const Quiz::Press press = quiz.PressButton(button);
@@ -233,9 +226,9 @@ TEST_F(QuizTest, OrderingUsesUpEachButtonAndJudgesTheFourthPress) {
 }
 
 TEST_F(QuizTest, OrderingInAnotherOrderIsWrong) {
-  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  Add(store, QuestionKind::Ordering, "cabd", {"W", "X", "Y", "Z"});
   Next();
-  const std::string rearranged = record->answer.get();
+  const std::string rearranged = quiz.Current().answer;
   Quiz::Press press;
   for (int i = 3; i >= 0; --i) press = quiz.PressButton(rearranged[i] - 'a');
   EXPECT_TRUE(press.judged);
@@ -243,15 +236,15 @@ TEST_F(QuizTest, OrderingInAnotherOrderIsWrong) {
 }
 
 TEST_F(QuizTest, ClearingTheAskFlagKeepsTheCountInStep) {
-  Add(store, FourChoice, "甲", {"甲", "乙", "丙", "丁"});
-  QuestionRecord* record = Add(store, TrueFalse, "○");
-  while (Next(), quiz.Current().type != TrueFalse) {
+  Add(store, QuestionKind::FourChoice, "甲", {"甲", "乙", "丙", "丁"});
+  QuestionRecord* record = Add(store, QuestionKind::TrueFalse, "○");
+  while (Next(), quiz.Current().kind != QuestionKind::TrueFalse) {
   }
   quiz.ClearAskFlag(store);
   quiz.ClearAskFlag(store);  // pressed again: the flag is already clear
   EXPECT_EQ(record->askFlag, 0);
-  EXPECT_EQ(store.AskableCount(TrueFalse), 0);
-  EXPECT_EQ(store.AskableCount(FourChoice), 1);
+  EXPECT_EQ(store.AskableCount(QuestionKind::TrueFalse), 0);
+  EXPECT_EQ(store.AskableCount(QuestionKind::FourChoice), 1);
   EXPECT_EQ(quiz.Current().askFlag, 1);  // the copy keeps the flag it was drawn with
 }
 
@@ -263,22 +256,21 @@ TEST_F(QuizTest, PressesBeforeTheFirstQuestionDoNothing) {
 // The identity is of the question as stored, though an Ordering question's
 // answer names the buttons while it is on show.
 TEST_F(QuizTest, IdentityIsOfTheStoredQuestion) {
-  QuestionRecord* record = Add(store, Ordering, "cabd", {"W", "X", "Y", "Z"});
+  QuestionRecord* record = Add(store, QuestionKind::Ordering, "cabd", {"W", "X", "Y", "Z"});
   record->genre = 3;
   const uint64_t stored = QuestionIdentity(*record, store.GenreName(3));
   int rearranged = 0;
   for (int draw = 0; draw < 20; ++draw) {
     Next();
-    rearranged += std::string(record->answer.get()) != "cabd";
+    rearranged += quiz.Current().answer != "cabd";
     EXPECT_EQ(quiz.Current().identity, stored) << draw;
   }
   EXPECT_GT(rearranged, 0);
-  quiz.RestoreOrderingAnswer();
 }
 
 // One judgement per question on show: the first judged press since the draw.
 TEST_F(QuizTest, OnlyTheFirstJudgedPressIsTheJudgement) {
-  Add(store, FourChoice, "乙", {"甲", "乙", "丙", "丁"});
+  Add(store, QuestionKind::FourChoice, "乙", {"甲", "乙", "丙", "丁"});
   const struct {
     const char* name;
     std::vector<const char*> presses;
@@ -301,7 +293,7 @@ TEST_F(QuizTest, OnlyTheFirstJudgedPressIsTheJudgement) {
 }
 
 TEST_F(QuizTest, PressesBeforeTheJudgementAreNoJudgement) {
-  Add(store, FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
+  Add(store, QuestionKind::FourCharWord, "一石二鳥", {"一二三四五六七八石鳥"});
   const int one = ButtonOf(Next(), "一");
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(quiz.PressButton(one).firstJudgement) << i;
   EXPECT_TRUE(quiz.PressButton(one).firstJudgement);

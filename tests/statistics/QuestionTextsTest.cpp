@@ -11,9 +11,10 @@
 
 namespace {
 
-QuestionRecord* Add(QuestionStore& store, int type, const std::string& text, const std::string& answer) {
+QuestionRecord* Add(QuestionStore& store, QuestionKind kind, const std::string& text,
+                    const std::string& answer) {
   auto record = std::make_unique<QuestionRecord>();
-  record->type = static_cast<uint8_t>(type);
+  record->kind = kind;
   record->genre = 3;
   record->text = CopyText(text);
   record->answer = CopyText(answer);
@@ -28,10 +29,11 @@ int64_t IdentityOf(const QuestionStore& store, const QuestionRecord& record) {
 
 TEST(QuestionTexts, FindsEachQuestionByItsIdentityAsOneLine) {
   QuestionStore store;
-  const QuestionRecord* trueFalse = Add(store, TrueFalse, "光の速さは\\#音より\\$遅い\r\n？\\#", "×");
+  const QuestionRecord* trueFalse =
+      Add(store, QuestionKind::TrueFalse, "光の速さは\\#音より\\$遅い\r\n？\\#", "×");
   const QuestionRecord* association =
-      Add(store, Association, "赤い\\$\\$\\#丸い\\$\\$\\#甘い\\$\\$\\#", "りんご");
-  QuestionRecord* edited = Add(store, FourChoice, "問", "甲");
+      Add(store, QuestionKind::Association, "赤い\\$\\$\\#丸い\\$\\$\\#甘い\\$\\$\\#", "りんご");
+  QuestionRecord* edited = Add(store, QuestionKind::FourChoice, "問", "甲");
   const int64_t before = IdentityOf(store, *edited);
   edited->text = CopyText("問い");
   const QuestionTexts texts(store);

@@ -35,11 +35,11 @@ struct Question {
 std::vector<Question> QuestionsOf(const QuestionStore& store, std::mt19937& random) {
   std::uniform_real_distribution<double> unit(0, 1);
   std::vector<Question> questions;
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    for (const QuestionRecord* r = store.Head(type); r; r = r->next)
-      questions.push_back({static_cast<int64_t>(QuestionIdentity(*r, store.GenreName(r->genre))), r->type,
-                           r->genre, 0.35 + 0.6 * unit(random)});
-  questions.push_back({123456789, Ordering, 3, 0.3});  // deleted since
+  for (QuestionKind kind : kKinds)
+    for (const QuestionRecord* r = store.Head(kind); r; r = r->next)
+      questions.push_back({static_cast<int64_t>(QuestionIdentity(*r, store.GenreName(r->genre))),
+                           static_cast<uint8_t>(KindNumber(r->kind)), r->genre, 0.35 + 0.6 * unit(random)});
+  questions.push_back({123456789, KindNumber(QuestionKind::Ordering), 3, 0.3});  // deleted since
   return questions;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "statistics/Statistics.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 #include "tests/support/TimeZone.h"
 
 namespace {
@@ -20,23 +20,24 @@ constexpr int64_t kDay = 24 * kHour;
 constexpr int64_t kJune15 = 1718377200000;
 constexpr int64_t kNow = kJune15 + 12 * kHour;
 
-Answer A(int64_t at, int64_t question, int kind, int genre, bool correct, uint32_t ms) {
-  return {at, question, static_cast<uint8_t>(kind), static_cast<uint8_t>(genre), correct, ms};
+Answer A(int64_t at, int64_t question, QuestionKind kind, int genre, bool correct, uint32_t ms) {
+  return {at, question, static_cast<uint8_t>(KindNumber(kind)), static_cast<uint8_t>(genre), correct, ms};
 }
 
 // Ten answers over a month, appended out of time order as a clock change would leave them.
 AnswerLog FixedHistory() {
   const std::vector<Answer> answers = {
-      A(kJune15 - 30 * kDay + 10 * kHour, 106, TrueFalse, 2, false, 999),  // 30 days back: all time only
-      A(kJune15 + 9 * kHour, 101, TrueFalse, 3, true, 1500),
-      A(kJune15 + 9 * kHour + 60000, 102, FourChoice, 3, false, 4000),
-      A(kJune15 + 10 * kHour, 102, FourChoice, 3, false, 6000),
-      A(kJune15 + 11 * kHour + 1800000, 103, Association, 0, true, 800),
-      A(kJune15 - 3 * kDay + 20 * kHour, 101, TrueFalse, 3, false, 2500),
-      A(kJune15 - 3 * kDay + 21 * kHour, 104, Ordering, 1, true, 12000),
-      A(kJune15 - 6 * kDay, 105, FourCharWord, 7, false, 65000),  // the first instant of 7 days
-      A(kJune15 - 6 * kDay - 1, 102, FourChoice, 3, true, 3000),  // the last instant before it
-      A(kJune15 - 29 * kDay + 8 * kHour, 101, TrueFalse, 3, true, 1000),
+      A(kJune15 - 30 * kDay + 10 * kHour, 106, QuestionKind::TrueFalse, 2, false,
+        999),  // 30 days back: all time only
+      A(kJune15 + 9 * kHour, 101, QuestionKind::TrueFalse, 3, true, 1500),
+      A(kJune15 + 9 * kHour + 60000, 102, QuestionKind::FourChoice, 3, false, 4000),
+      A(kJune15 + 10 * kHour, 102, QuestionKind::FourChoice, 3, false, 6000),
+      A(kJune15 + 11 * kHour + 1800000, 103, QuestionKind::Association, 0, true, 800),
+      A(kJune15 - 3 * kDay + 20 * kHour, 101, QuestionKind::TrueFalse, 3, false, 2500),
+      A(kJune15 - 3 * kDay + 21 * kHour, 104, QuestionKind::Ordering, 1, true, 12000),
+      A(kJune15 - 6 * kDay, 105, QuestionKind::FourCharWord, 7, false, 65000),  // the first instant of 7 days
+      A(kJune15 - 6 * kDay - 1, 102, QuestionKind::FourChoice, 3, true, 3000),  // the last instant before it
+      A(kJune15 - 29 * kDay + 8 * kHour, 101, QuestionKind::TrueFalse, 3, true, 1000),
   };
   AnswerLog log;
   for (const Answer& answer : answers) log.Append(answer);
@@ -113,15 +114,18 @@ std::ostream& operator<<(std::ostream& os, const GroupRow& r) {
 TEST_F(StatisticsTest, SevenDaysByKindAndByGenre) {
   const Report report = Statistics::Compute(m_log, Period::kWeek, kNow);
   const std::vector<GroupRow> kinds = {
-      {TrueFalse, 2, 1, 2000},     {FourChoice, 2, 0, 5000}, {Association, 1, 1, 800},
-      {FourCharWord, 1, 0, 65000}, {Ordering, 1, 1, 12000},
+      {KindNumber(QuestionKind::TrueFalse), 2, 1, 2000},
+      {KindNumber(QuestionKind::FourChoice), 2, 0, 5000},
+      {KindNumber(QuestionKind::Association), 1, 1, 800},
+      {KindNumber(QuestionKind::FourCharWord), 1, 0, 65000},
+      {KindNumber(QuestionKind::Ordering), 1, 1, 12000},
   };
   EXPECT_EQ(Rows(report.byKind), kinds);
   const std::vector<GroupRow> genres = {{0, 1, 1, 800}, {1, 1, 1, 12000}, {3, 4, 1, 3250}, {7, 1, 0, 65000}};
   EXPECT_EQ(Rows(report.byGenre), genres);
   ASSERT_EQ(report.weakest.size(), 3u);
   EXPECT_EQ(report.weakest[0].Misses(), 2);
-  EXPECT_EQ(report.weakest[0].kind, FourChoice);
+  EXPECT_EQ(report.weakest[0].kind, KindNumber(QuestionKind::FourChoice));
   EXPECT_DOUBLE_EQ(report.weakest[1].figures.medianMs, 65000);
 }
 
@@ -137,7 +141,7 @@ TEST_F(StatisticsTest, TodayWithoutAnswersHasEveryKindAtZeroAndNoGenre) {
 
 TEST_F(StatisticsTest, OneAnswer) {
   AnswerLog log;
-  log.Append(A(kNow - kHour, 7, Ordering, 2, true, 4321));
+  log.Append(A(kNow - kHour, 7, QuestionKind::Ordering, 2, true, 4321));
   const Report report = Statistics::Compute(log, Period::kAll, kNow);
   EXPECT_EQ(report.total.answered, 1);
   EXPECT_EQ(report.total.ShareRight(), 1);
@@ -152,7 +156,8 @@ TEST_F(StatisticsTest, OneAnswer) {
 TEST_F(StatisticsTest, TheWeakestAreTenOfTheMissed) {
   AnswerLog log;
   for (int question = 0; question < 24; ++question)
-    log.Append(A(kNow - kHour + question, question, TrueFalse, 0, question % 2 == 0, 1000 + 1000 * question));
+    log.Append(A(kNow - kHour + question, question, QuestionKind::TrueFalse, 0, question % 2 == 0,
+                 1000 + 1000 * question));
   const auto weakest = [&log] {
     std::vector<int64_t> identities;
     for (const WeakQuestion& question : Statistics::Compute(log, Period::kAll, kNow).weakest)
@@ -160,7 +165,7 @@ TEST_F(StatisticsTest, TheWeakestAreTenOfTheMissed) {
     return identities;
   };
   EXPECT_EQ(weakest(), (std::vector<int64_t>{23, 21, 19, 17, 15, 13, 11, 9, 7, 5}));
-  log.Append(A(kNow - kHour + 30, 3, TrueFalse, 0, false, 1));
+  log.Append(A(kNow - kHour + 30, 3, QuestionKind::TrueFalse, 0, false, 1));
   EXPECT_EQ(weakest(), (std::vector<int64_t>{3, 23, 21, 19, 17, 15, 13, 11, 9, 7}));
 }
 
@@ -210,8 +215,8 @@ class AllTimeStep : public ::testing::TestWithParam<StepCase> {
 TEST_P(AllTimeStep, FollowsTheSpanOfTheHistory) {
   const StepCase& c = GetParam();
   AnswerLog log;
-  log.Append(A(kJune15 - c.oldest * kDay + kHour, 1, TrueFalse, 0, true, 1000));
-  log.Append(A(kNow, 2, TrueFalse, 0, false, 1000));
+  log.Append(A(kJune15 - c.oldest * kDay + kHour, 1, QuestionKind::TrueFalse, 0, true, 1000));
+  log.Append(A(kNow, 2, QuestionKind::TrueFalse, 0, false, 1000));
   const Series series = Statistics::SeriesOf(log, Period::kAll, kNow);
   EXPECT_EQ(series.step, c.step);
   ASSERT_EQ(series.buckets.size(), c.buckets);
@@ -261,7 +266,7 @@ TEST_P(LocalDays, TodayAndTheChartedDayStartAtLocalMidnight) {
   const BoundaryCase& c = GetParam();
   const TimeZone zone(c.zone);
   AnswerLog log;
-  log.Append(A(c.answeredAt, 1, TrueFalse, 0, true, 1000));
+  log.Append(A(c.answeredAt, 1, QuestionKind::TrueFalse, 0, true, 1000));
   EXPECT_EQ(Statistics::Compute(log, Period::kToday, c.now).total.answered, c.today ? 1 : 0);
   const Series series = Statistics::SeriesOf(log, Period::kMonth, c.now);
   int64_t holding = -1;

@@ -17,7 +17,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "res/ResourceIds.h"
 #include "statistics/StatisticsWindow.h"
-#include "store/QuestionType.h"
+#include "store/QuestionKind.h"
 #include "tests/support/HistoryFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TimeZone.h"
@@ -42,15 +42,16 @@ std::optional<std::string> TextOf(int64_t identity) {
   return found == texts.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
-Answer A(int64_t at, int64_t question, int kind, int genre, bool correct, uint32_t ms) {
-  return {at, question, static_cast<uint8_t>(kind), static_cast<uint8_t>(genre), correct, ms};
+Answer A(int64_t at, int64_t question, QuestionKind kind, int genre, bool correct, uint32_t ms) {
+  return {at, question, static_cast<uint8_t>(KindNumber(kind)), static_cast<uint8_t>(genre), correct, ms};
 }
 
 const std::vector<Answer> kHistory = {
-    A(kJune15 - 40 * kDay, 999, Ordering, 0, true, 65000),    // no longer in the store
-    A(kJune15 - 10 * kDay, 102, FourChoice, 9, false, 2000),  // a genre the store has no name for
-    A(kJune15 + 9 * kHour, 101, TrueFalse, 3, true, 1500),
-    A(kJune15 + 9 * kHour + 60000, 102, FourChoice, 3, false, 4000),
+    A(kJune15 - 40 * kDay, 999, QuestionKind::Ordering, 0, true, 65000),  // no longer in the store
+    A(kJune15 - 10 * kDay, 102, QuestionKind::FourChoice, 9, false,
+      2000),  // a genre the store has no name for
+    A(kJune15 + 9 * kHour, 101, QuestionKind::TrueFalse, 3, true, 1500),
+    A(kJune15 + 9 * kHour + 60000, 102, QuestionKind::FourChoice, 3, false, 4000),
 };
 
 class StatisticsWindowTest : public WindowTest {
@@ -158,7 +159,7 @@ TEST_F(StatisticsWindowTest, APeriodWithoutAnswersSaysSoAndKeepsItsTablesReadabl
 }
 
 TEST_F(StatisticsWindowTest, OneAnswer) {
-  Record({A(kNow - kHour, 101, TrueFalse, 3, true, 4321)});
+  Record({A(kNow - kHour, 101, QuestionKind::TrueFalse, 3, true, 4321)});
   Open();
   EXPECT_EQ(Summary(), "回答 1 問　正解率 100.0%　解答時間の中央値 4.3 秒");
   const std::vector<std::string> days = m_daily.GetCategories();
@@ -179,7 +180,8 @@ TEST_F(StatisticsWindowTest, OneAnswer) {
 TEST_F(StatisticsWindowTest, ColumnsFitTheirWidestTexts) {
   std::vector<Answer> answers;
   for (int i = 0; i < 12345; ++i)
-    answers.push_back(A(kNow - kHour - i, 102, FourChoice, i % 2 ? 3 : 200, i % 3 == 0, 123456));
+    answers.push_back(
+        A(kNow - kHour - i, 102, QuestionKind::FourChoice, i % 2 ? 3 : 200, i % 3 == 0, 123456));
   Record(answers);
   Open();
   ASSERT_EQ(RowsOf(m_weakest), (Rows{{"問 二行目", "四択", "8,230", "12,345", "123.5 秒"}}));

@@ -13,10 +13,10 @@
 
 namespace {
 
-// The work record as one comparable line: "type genre flag [text] [answer] options".
+// The work record as one comparable line: "kind genre flag [text] [answer] options".
 std::string Fields(const QuestionFileReader& reader) {
   const auto& w = reader.Work();
-  std::string out = std::to_string(w.type) + " g" + std::to_string(w.genre) + " f" +
+  std::string out = std::to_string(KindNumber(w.kind)) + " g" + std::to_string(w.genre) + " f" +
                     std::to_string(w.askFlag) + " [" + std::string(w.text) + "] [" + std::string(w.answer) +
                     "]";
   for (auto option : w.options) out += " [" + std::string(option) + "]";
@@ -234,8 +234,8 @@ TEST_F(ReaderFileTest, UnknownGenresKeepTheirTextsAcrossAMerge) {
 // question line is valid UTF-8, since its kind keyword stands between commas.
 TEST(Utf8Lines, NoKindKeywordBetweenCommasIsValidUtf8) {
   QuestionStore store;
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    EXPECT_FALSE(Utf8::IsMultiByteText("," + std::string(store.TypeName(type)) + ",")) << type;
+  for (QuestionKind kind : kKinds)
+    EXPECT_FALSE(Utf8::IsMultiByteText("," + std::string(KindName(kind)) + ",")) << KindNumber(kind);
 }
 
 struct Utf8FileCase {
@@ -303,8 +303,8 @@ TEST_P(Utf8FileTest, GivesTheQuestionsOfTheCp932Lines) {
   ASSERT_EQ(reader.MergeQuestionFile("read.kvz"), 1);
   EXPECT_EQ(StoreDump::Of(store), StoreDump::Of(expected));
   int questions = 0;
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    for (const QuestionRecord* r = store.Head(type); r; r = r->next) ++questions;
+  for (QuestionKind kind : kKinds)
+    for (const QuestionRecord* r = store.Head(kind); r; r = r->next) ++questions;
   EXPECT_EQ(questions, c.questions);
   EXPECT_EQ(reader.LastReport().skippedLines, c.skipped);
   EXPECT_EQ(reader.LastReport().firstSkipped, c.first);

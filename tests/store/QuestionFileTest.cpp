@@ -78,8 +78,8 @@ TEST_P(ReportTest, CountsTheLinesThatGaveNoQuestion) {
   EXPECT_EQ(report.skippedLines, GetParam().skipped);
   EXPECT_EQ(report.firstSkipped, GetParam().first);
   int questions = 0;
-  for (int type = 0; type < kQuestionTypeCount; ++type)
-    for (const QuestionRecord* r = store.Head(type); r; r = r->next) ++questions;
+  for (QuestionKind kind : kKinds)
+    for (const QuestionRecord* r = store.Head(kind); r; r = r->next) ++questions;
   EXPECT_EQ(questions, GetParam().questions);
 }
 

@@ -78,7 +78,7 @@ TEST_F(WriterTest, ReadWriteReadWriteGivesTheFirstWrittenBytesBack) {
 TEST_F(WriterTest, LinesForRecordsTheEditorMayHaveMade) {
   QuestionStore store;
   auto choice = std::make_unique<QuestionRecord>();
-  choice->type = FourChoice;
+  choice->kind = QuestionKind::FourChoice;
   choice->genre = 1;
   choice->text = CopyText("問");
   for (int i = 0; i < 4; ++i) choice->options[i] = CopyText(i == 2 ? "同" : "他");
@@ -86,7 +86,7 @@ TEST_F(WriterTest, LinesForRecordsTheEditorMayHaveMade) {
   choice->askFlag = 0;
   store.InsertAtHead(std::move(choice));
   auto twice = std::make_unique<QuestionRecord>();
-  twice->type = Association;
+  twice->kind = QuestionKind::Association;
   twice->text = CopyText("h");
   for (int i = 0; i < 4; ++i) twice->options[i] = CopyText(i == 0 ? "x" : "同");
   twice->answer = CopyText("同");

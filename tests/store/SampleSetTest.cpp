@@ -22,11 +22,11 @@ TEST(SampleSet, EveryLineLoadsAndEveryKindAndGenreIsThere) {
   ASSERT_EQ(QuestionFileReader(store).MergeQuestionFile(ProgramPath::FromNative(kSample).c_str()), 1);
   int records = 0;
   std::set<int> genres;
-  for (int type = 0; type < kQuestionTypeCount; ++type) {
-    EXPECT_NE(store.Head(type), nullptr) << type;
-    for (const QuestionRecord* r = store.Head(type); r; r = r->next, ++records) {
+  for (QuestionKind kind : kKinds) {
+    EXPECT_NE(store.Head(kind), nullptr) << KindNumber(kind);
+    for (const QuestionRecord* r = store.Head(kind); r; r = r->next, ++records) {
       genres.insert(r->genre);
-      if (type == Association) {  // four hints, each followed by two pauses and a line break
+      if (kind == QuestionKind::Association) {  // four hints, each followed by two pauses and a line break
         std::string text = r->text.get();
         int hints = 0;
         for (size_t at = 0; (at = text.find("\\$\\$\\#", at)) != std::string::npos; at += 6) ++hints;
