@@ -23,6 +23,10 @@ const char kInsert[] =
     "INSERT INTO answers(answered_at, question, kind, genre, correct, answer_ms) VALUES(?1, ?2, ?3, ?4, ?5, "
     "?6)";
 const char kSelectMissed[] = "SELECT question FROM answers WHERE correct = 0 AND answered_at >= ?1";
+const char kSelectMeasured[] =
+    "SELECT answered_at, question, kind, correct, answer_ms FROM answers ORDER BY answered_at, id";
+
+constexpr double kMillisPerDay = 86400000.0;
 
 }  // namespace
 
@@ -139,5 +143,23 @@ HistoryStatus AnswerHistory::MissedSince(int64_t sinceMillis, std::vector<uint64
   int step;
   while ((step = sqlite3_step(select.get())) == SQLITE_ROW)
     identities.push_back(static_cast<uint64_t>(sqlite3_column_int64(select.get(), 0)));
+  return step == SQLITE_DONE ? HistoryStatus() : Failure();
+}
+
+HistoryStatus AnswerHistory::ReadMeasured(std::vector<MeasuredAnswer>& answers) {
+  if (!m_db) return {HistoryStatus::NotOpen};
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(m_db, kSelectMeasured, -1, &raw, nullptr) != SQLITE_OK) return Failure();
+  Statement select(raw);
+  int step;
+  while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+    MeasuredAnswer answer;
+    answer.at = static_cast<double>(sqlite3_column_int64(select.get(), 0)) / kMillisPerDay;
+    answer.question = static_cast<uint64_t>(sqlite3_column_int64(select.get(), 1));
+    answer.kind = static_cast<uint8_t>(sqlite3_column_int(select.get(), 2));
+    answer.correct = sqlite3_column_int(select.get(), 3) != 0;
+    answer.answerMs = static_cast<uint32_t>(sqlite3_column_int64(select.get(), 4));
+    answers.push_back(answer);
+  }
   return step == SQLITE_DONE ? HistoryStatus() : Failure();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "history/HistoryStatus.h"
+#include "schedule/Grading.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -53,6 +54,9 @@ class AnswerHistory {
   // `sinceMillis` or later (ms since the Unix epoch) to `identities`: a
   // question as often as it was missed, in no order.
   HistoryStatus MissedSince(int64_t sinceMillis, std::vector<uint64_t>& identities);
+  // Appends every recorded answer to `answers` in the order they were given:
+  // what the schedule grades and replays.
+  HistoryStatus ReadMeasured(std::vector<MeasuredAnswer>& answers);
 
  private:
   HistoryStatus Configure();

@@ -198,4 +198,27 @@ TEST_F(AnswerHistoryTest, MissedSinceTakesTheWrongAnswersFromThatTimeOn) {
   EXPECT_EQ(missed, (std::vector<uint64_t>{2, 2, 4}));
 }
 
+TEST_F(AnswerHistoryTest, ReadMeasuredGivesEveryAnswerInTheOrderGiven) {
+  ASSERT_TRUE(history.Open(Path()).Ok());
+  // Recorded out of time order (a clock set back): read back by time, ties by row.
+  for (const AnswerRow& row : std::vector<AnswerRow>{{86400000 * 2, 7, 3, 1, true, 4200},
+                                                     {86400000, 9, 0, 0, false, 1500},
+                                                     {86400000 * 2, 5, 1, 0, true, 800}})
+    ASSERT_TRUE(history.Record(row).Ok());
+  std::vector<MeasuredAnswer> answers;
+  ASSERT_TRUE(history.ReadMeasured(answers).Ok());
+  ASSERT_EQ(answers.size(), 3u);
+  const uint64_t questions[] = {9, 7, 5};
+  const double days[] = {1, 2, 2};
+  for (size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i].question, questions[i]);
+    EXPECT_DOUBLE_EQ(answers[i].at, days[i]);
+    EXPECT_EQ(answers[i].revealedChars, MeasuredAnswer::kUnknownBuzz);
+  }
+  EXPECT_EQ(answers[0].answerMs, 1500u);
+  EXPECT_FALSE(answers[0].correct);
+  EXPECT_EQ(answers[1].kind, 3);
+  EXPECT_TRUE(answers[1].correct);
+}
+
 }  // namespace
