@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "history/AnswerHistory.h"
+#include "history/HistorySchedule.h"
 #include "history/HistorySchema.h"
 #include "tests/history/HistoryDatabase.h"
+#include "tests/support/LocalDay.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -219,6 +221,21 @@ TEST_F(AnswerHistoryTest, ReadMeasuredGivesEveryAnswerInTheOrderGiven) {
   EXPECT_FALSE(answers[0].correct);
   EXPECT_EQ(answers[1].kind, 3);
   EXPECT_TRUE(answers[1].correct);
+}
+
+TEST_F(AnswerHistoryTest, TheScheduleComesFromTheRecordedAnswers) {
+  ASSERT_TRUE(history.Open(Path()).Ok());
+  const int64_t day = 86400000;
+  ASSERT_TRUE(history.Record({100 * day, 1, 0, 0, false, 3000}).Ok());         // missed five days ago
+  ASSERT_TRUE(history.Record({105 * day - 60000, 2, 0, 0, true, 3000}).Ok());  // right a minute ago
+  Schedule schedule;
+  ASSERT_TRUE(ReadSchedule(history, MemoryModel(), 0.9, 105, LocalDayInZone, schedule).Ok());
+  ASSERT_NE(schedule.Find(1), nullptr);
+  ASSERT_NE(schedule.Find(2), nullptr);
+  EXPECT_TRUE(schedule.Find(1)->due);
+  EXPECT_FALSE(schedule.Find(2)->due);
+  EXPECT_EQ(schedule.Find(3), nullptr);
+  EXPECT_EQ(schedule.dueNow, 1);
 }
 
 }  // namespace
