@@ -31,15 +31,18 @@ std::vector<int64_t> Sittings(int days, int64_t lastMs, std::uniform_real_distri
 std::vector<MadeUpQuestion> MadeUpQuestions(const QuestionStore& store, std::mt19937_64& random) {
   std::uniform_real_distribution<double> unit(0, 1);
   std::vector<MadeUpQuestion> questions;
+  bool anyDeleted = false;
   for (QuestionKind kind : kKinds)
     for (const QuestionRecord* r = store.Head(kind); r; r = r->next) {
       const bool deleted = unit(random) < 0.02;
+      anyDeleted = anyDeleted || deleted;
       const auto identity = static_cast<int64_t>(QuestionIdentity(*r, store.GenreName(r->genre)));
       const double hard = unit(random);
       questions.push_back({deleted ? static_cast<int64_t>(random()) : identity,
                            static_cast<uint8_t>(KindNumber(r->kind)), r->genre, 0.95 - 0.6 * hard,
                            1500 + 6000 * hard});
     }
+  if (!anyDeleted && questions.size() > 1) questions.back().identity = static_cast<int64_t>(random());
   return questions;
 }
 

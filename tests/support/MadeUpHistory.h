@@ -21,8 +21,9 @@ struct MadeUpQuestion {
   double typicalMs;
 };
 
-// The store's questions in kind order with a difficulty each; 2% of them
-// stand for questions deleted since (an identity that the store lacks).
+// The store's questions in kind order with a difficulty each; 2% of them, and
+// at least one of two or more, stand for questions deleted since (an identity
+// that the store lacks).
 std::vector<MadeUpQuestion> MadeUpQuestions(const QuestionStore& store, std::mt19937_64& random);
 
 // `count` answers over the `days` days up to `lastMs`, the last answer at
