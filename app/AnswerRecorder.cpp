@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "history/Review.h"
 #include "platform/ui/WinApi.h"
 #include "res/Messages.h"
 
@@ -20,13 +21,13 @@ std::string AnswerRecorder::Record(const Quiz::Question& question, bool correct,
 
 // A review only reads: with no recording connection open, it reads through
 // one of its own that creates nothing.
-std::string AnswerRecorder::Review(QuestionStore& store, ReviewPeriod period) {
+std::string AnswerRecorder::Review(QuestionStore& store, Period period) {
   AnswerHistory reader;
   AnswerHistory& history = m_history.IsOpen() ? m_history : reader;
   HistoryStatus status = m_history.IsOpen() ? HistoryStatus() : reader.OpenToRead(m_path);
   if (status.outcome == HistoryStatus::Missing) return Messages::NothingToReview();
   std::vector<uint64_t> missed;
-  if (status.Ok()) status = history.MissedSince(ReviewPeriodStart(period, WallClockMillis()), missed);
+  if (status.Ok()) status = history.MissedSince(PeriodStart(period, WallClockMillis()), missed);
   if (!status.Ok()) return Messages::HistoryNotRead(m_path, status.Cause());
   const ReviewCount count = MarkForReview(store, missed);
   return Messages::Reviewed(count.missed, count.set);

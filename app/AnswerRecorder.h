@@ -11,7 +11,7 @@
 
 #include "history/AnswerHistory.h"
 #include "history/HistorySchema.h"
-#include "history/Review.h"
+#include "history/Period.h"
 #include "quiz/Quiz.h"
 #include "store/QuestionStore.h"
 
@@ -24,7 +24,7 @@ class AnswerRecorder {
   std::string Record(const Quiz::Question& question, bool correct, uint32_t answerMs);
   // Sets the ask flag of the store's questions missed in the period that ends
   // now, and says how many. It creates no history where there is none.
-  std::string Review(QuestionStore& store, ReviewPeriod period);
+  std::string Review(QuestionStore& store, Period period);
 
  private:
   HistoryStatus Open();

@@ -102,7 +102,7 @@ int MainWindow::SaveSettings() { return m_settingsFile.Save(m_settings); }
 // A key held from the last question presses again at its next press, even
 // when its release went to another window.
 void MainWindow::OnNextQuestion() {
-  KillTimer(kNextTimer);
+  KillTimer(NextTimer);
   ForgetHeldKeys();
   HideAnswerButtons();
   if (!m_store.HasAskable()) {
@@ -117,8 +117,8 @@ void MainWindow::OnNextQuestion() {
   m_startTime = timeGetTime();
   m_readOut.Start(m_quiz.Current().text);
   m_clock.Start();
-  SetTimer(kReadOutTimer, 1);
-  SetTimer(kClockTimer, 1);
+  SetTimer(ReadOutTimer, 1);
+  SetTimer(ClockTimer, 1);
 }
 
 // Texts first, then enabled, then shown.
@@ -148,7 +148,7 @@ void MainWindow::ClearLabels() {
 }
 
 void MainWindow::EndQuestion() {
-  for (UINT_PTR timer : {kReadOutTimer, kClockTimer, kNextTimer}) KillTimer(timer);
+  for (UINT_PTR timer : {ReadOutTimer, ClockTimer, NextTimer}) KillTimer(timer);
   HideAnswerButtons();
   ClearLabels();
   m_quiz.Forget();
@@ -172,25 +172,25 @@ void MainWindow::ShowNoQuestion() {
 
 void MainWindow::OnTimer(UINT_PTR id) {
   switch (id) {
-    case kReadOutTimer: {
+    case ReadOutTimer: {
       const uint32_t elapsed = Elapsed();
       if (m_readOut.Advance(elapsed, m_settings.CharSpeed, LineWidth()))
         m_textLabel.SetWindowText(m_readOut.Shown().c_str());
       if (m_readOut.Finished())
-        KillTimer(kReadOutTimer);
+        KillTimer(ReadOutTimer);
       else  // nothing is due before then; a millisecond early makes up for the clock's truncation
-        SetTimer(kReadOutTimer, std::max<uint32_t>(1, m_readOut.NextDue(m_settings.CharSpeed) - elapsed - 1));
+        SetTimer(ReadOutTimer, std::max<uint32_t>(1, m_readOut.NextDue(m_settings.CharSpeed) - elapsed - 1));
       break;
     }
-    case kClockTimer: {
+    case ClockTimer: {
       const uint32_t elapsed = Elapsed();
       const std::string time = m_clock.Refresh(elapsed);
       if (!time.empty()) m_clockLabel.SetWindowText(time.c_str());
-      SetTimer(kClockTimer, AnswerClock::UntilNextChange(elapsed));
+      SetTimer(ClockTimer, AnswerClock::UntilNextChange(elapsed));
       break;
     }
-    case kNextTimer:
-      KillTimer(kNextTimer);
+    case NextTimer:
+      KillTimer(NextTimer);
       OnNextQuestion();
       break;
   }
@@ -254,19 +254,19 @@ void MainWindow::FinishQuestion() {
 void MainWindow::RevealRemainingText() {
   m_readOut.RevealRemaining(LineWidth());
   m_textLabel.SetWindowText(m_readOut.Shown().c_str());
-  KillTimer(kReadOutTimer);
-  KillTimer(kClockTimer);
+  KillTimer(ReadOutTimer);
+  KillTimer(ClockTimer);
 }
 
 void MainWindow::AnswerCorrect() {
   PlayAnswerSound(kCorrectSound);
   if (m_settings.Correct == 1) m_quiz.ClearAskFlag(m_store);
-  SetTimer(kNextTimer, m_settings.NextDelay);
+  SetTimer(NextTimer, m_settings.NextDelay);
 }
 
 void MainWindow::AnswerWrong() {
   PlayAnswerSound(kWrongSound);
-  SetTimer(kNextTimer, m_settings.NextDelay);
+  SetTimer(NextTimer, m_settings.NextDelay);
 }
 
 void MainWindow::PlayAnswerSound(const char* path) {
@@ -295,7 +295,7 @@ void MainWindow::OnSettings() {
   SettingsDialog settings(m_settings, m_settingsFile.Path(), [this] { return SaveSettings(); });
   settings.DoModal();
   // A new pace counts from the next millisecond, not from the old pace's next step.
-  if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(kReadOutTimer, 1);
+  if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(ReadOutTimer, 1);
 }
 
 // The questions missed in the chosen period are set for asking; the next
@@ -304,7 +304,7 @@ void MainWindow::OnReview() {
   ReviewDialog dialog;
   if (dialog.DoModal() != IDOK) return;
   EndQuestion();
-  const std::string marked = m_recorder.Review(m_store, dialog.Period());
+  const std::string marked = m_recorder.Review(m_store, dialog.Chosen());
   ShowRemaining();
   MessageBox(marked.c_str());
 }

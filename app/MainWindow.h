@@ -40,7 +40,7 @@ class MainWindow : public CDialog {
   BOOL OnInitDialog() override;
 
  private:
-  enum Timer : UINT_PTR { kReadOutTimer = 0, kClockTimer = 1, kNextTimer = 2 };
+  enum Timer : UINT_PTR { ReadOutTimer = 0, ClockTimer = 1, NextTimer = 2 };
 
   void LoadQuestions();
   void OnNextQuestion();

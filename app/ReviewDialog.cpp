@@ -5,8 +5,7 @@
 namespace {
 
 // In the order of the radio buttons.
-const ReviewPeriod kPeriods[] = {ReviewPeriod::Today, ReviewPeriod::Last7Days, ReviewPeriod::Last30Days,
-                                 ReviewPeriod::All};
+const Period kPeriods[] = {Period::Today, Period::Last7Days, Period::Last30Days, Period::All};
 
 }  // namespace
 

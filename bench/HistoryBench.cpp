@@ -28,6 +28,7 @@
 #include "app/MainWindow.h"
 #include "history/AnswerHistory.h"
 #include "history/HistorySchema.h"
+#include "history/Period.h"
 #include "history/Review.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/ui/WinApi.h"
@@ -212,11 +213,11 @@ void BenchReview(QuestionStore& store, int64_t now) {
   if (!history.Open(HistorySchema::kFile).Ok()) std::abort();
   const struct {
     const char* name;
-    ReviewPeriod period;
-  } periods[] = {{"today", ReviewPeriod::Today},
-                 {"last 7 days", ReviewPeriod::Last7Days},
-                 {"last 30 days", ReviewPeriod::Last30Days},
-                 {"all", ReviewPeriod::All}};
+    Period period;
+  } periods[] = {{"today", Period::Today},
+                 {"last 7 days", Period::Last7Days},
+                 {"last 30 days", Period::Last30Days},
+                 {"all", Period::All}};
   std::printf("3. review of 100,000 questions on 1,000,000 answers (median of 9; read + set)\n");
   for (const auto& p : periods) {
     std::vector<double> ms, readMs;
@@ -227,7 +228,7 @@ void BenchReview(QuestionStore& store, int64_t now) {
       store.RecountAskable();
       const Clock::time_point start = Clock::now();
       std::vector<uint64_t> missed;
-      if (!history.MissedSince(ReviewPeriodStart(p.period, now), missed).Ok()) std::abort();
+      if (!history.MissedSince(PeriodStart(p.period, now), missed).Ok()) std::abort();
       readMs.push_back(MsSince(start));
       count = MarkForReview(store, missed);
       ms.push_back(MsSince(start));

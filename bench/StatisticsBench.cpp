@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -29,9 +28,9 @@
 #include "statistics/HistoryReader.h"
 #include "statistics/QuestionTexts.h"
 #include "statistics/StatisticsWindow.h"
-#include "store/QuestionIdentity.h"
 #include "testing/TestDriver.h"
 #include "tests/support/HistoryFile.h"
+#include "tests/support/MadeUpHistory.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kQuestions = 5000;
-constexpr int64_t kDayMs = 24 * 3600 * 1000;
 constexpr int64_t kNow = 1718452800000;  // 2024-06-15 12:00 UTC
 constexpr int kRuns = 9;
 
@@ -61,59 +59,6 @@ void FillStore(QuestionStore& store) {
     record->answer = CopyText("富士山");
     store.InsertAtHead(std::move(record));
   }
-}
-
-struct Question {
-  int64_t identity;
-  uint8_t kind;
-  uint8_t genre;
-  double rightChance;
-  double typicalMs;
-};
-
-// The store's questions with a difficulty each, and 2% of questions deleted since.
-std::vector<Question> QuestionsOf(const QuestionStore& store, std::mt19937_64& random) {
-  std::uniform_real_distribution<double> unit(0, 1);
-  std::vector<Question> questions;
-  for (QuestionKind kind : kKinds)
-    for (const QuestionRecord* r = store.Head(kind); r; r = r->next) {
-      const bool deleted = unit(random) < 0.02;
-      const auto identity = static_cast<int64_t>(QuestionIdentity(*r, store.GenreName(r->genre)));
-      const double hard = unit(random);
-      questions.push_back({deleted ? static_cast<int64_t>(random()) : identity,
-                           static_cast<uint8_t>(KindNumber(r->kind)), r->genre, 0.95 - 0.6 * hard,
-                           1500 + 6000 * hard});
-    }
-  return questions;
-}
-
-// `count` answers over the year before kNow: four days in five are played, in
-// one to three sittings in the day; some questions come up far more often.
-std::vector<Answer> YearOfAnswers(size_t count, const std::vector<Question>& questions,
-                                  std::mt19937_64& random) {
-  std::uniform_real_distribution<double> unit(0, 1);
-  std::lognormal_distribution<double> spread(0, 0.6);
-  std::vector<int64_t> sittings;
-  for (int64_t day = 365; day > 0; --day) {
-    if (unit(random) < 0.2) continue;
-    const int64_t dayStart = kNow - day * kDayMs;
-    for (int sitting = 1 + static_cast<int>(unit(random) * 3); sitting > 0; --sitting)
-      sittings.push_back(dayStart + static_cast<int64_t>((8 + unit(random) * 15) * 3600 * 1000));
-  }
-  std::sort(sittings.begin(), sittings.end());
-  std::vector<Answer> answers;
-  answers.reserve(count);
-  const size_t perSitting = (count + sittings.size() - 1) / sittings.size();
-  for (size_t s = 0; s < sittings.size() && answers.size() < count; ++s) {
-    int64_t at = sittings[s];
-    for (size_t k = 0; k < perSitting && answers.size() < count; ++k) {
-      const Question& q = questions[static_cast<size_t>(std::pow(unit(random), 2) * questions.size())];
-      const auto ms = static_cast<uint32_t>(std::min(120000.0, q.typicalMs * spread(random)));
-      at += ms + 3000;  // the answer, then the wait before the next question
-      answers.push_back({at, q.identity, q.kind, q.genre, unit(random) < q.rightChance, ms});
-    }
-  }
-  return answers;
 }
 
 struct Measured {
@@ -165,7 +110,7 @@ Measured Measure(const std::string& programPath, TestDriver& driver, const Quest
     reads.push_back(MsSince(start));
   }
   figures.read = Median(reads);
-  const Period periods[] = {Period::kToday, Period::kWeek, Period::kMonth, Period::kAll};
+  const Period periods[] = {Period::Today, Period::Last7Days, Period::Last30Days, Period::All};
   for (int p = 0; p < 4; ++p) {
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
@@ -201,13 +146,13 @@ int main() {
   QuestionStore store;
   FillStore(store);
   std::mt19937_64 random(2024);
-  const std::vector<Question> questions = QuestionsOf(store, random);
+  const std::vector<MadeUpQuestion> questions = MadeUpQuestions(store, random);
   char pattern[] = "/tmp/tavrel-statistics-bench-XXXXXX";
   const fs::path folder = ::mkdtemp(pattern);
   for (size_t answers : {size_t{1000}, size_t{1000000}}) {
     const fs::path file = folder / ("history-" + std::to_string(answers) + ".sqlite3");
     const Clock::time_point start = Clock::now();
-    HistoryFile(file.string()).Add(YearOfAnswers(answers, questions, random));
+    HistoryFile(file.string()).Add(MadeUpAnswers(answers, 365, questions, kNow, random));
     std::printf("(history of %zu answers written in %.0f ms, %.1f MB)\n", answers, MsSince(start),
                 static_cast<double>(fs::file_size(file)) / 1e6);
     Print(answers, Measure(ProgramPath::FromNative(file.string()), driver, store),

@@ -1,7 +1,7 @@
 #pragma once
-// Review: the questions missed in a period are asked again. This finds where
-// a period starts and sets the ask flag of the store's questions whose
-// identity the history holds a wrong answer for; reading the history and
+// Review: the questions missed in a period are asked again. This sets the ask
+// flag of the store's questions whose identity the history holds a wrong
+// answer for; reading the history from the period's start (PeriodStart) and
 // asking the user for the period are left to the caller.
 //
 // A question missed in the period counts even when a later answer was right:
@@ -12,15 +12,6 @@
 #include <vector>
 
 #include "store/QuestionStore.h"
-
-enum class ReviewPeriod { Today, Last7Days, Last30Days, All };
-
-// The first millisecond of the period that ends at `nowMillis` (ms since the
-// Unix epoch): the local midnight that began today (Today), the one six days
-// before it (Last7Days: today and the six days before), 29 days before it
-// (Last30Days), or the earliest time there is (All). Local days follow the
-// time zone, daylight saving time included.
-int64_t ReviewPeriodStart(ReviewPeriod period, int64_t nowMillis);
 
 struct ReviewCount {
   int missed = 0;  // questions of the store that were missed in the period

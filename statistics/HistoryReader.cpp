@@ -39,7 +39,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinishStatement>;
 
 HistoryRead Failed(int code, int systemError) {
   HistoryRead read;
-  read.outcome = HistoryRead::kUnreadable;
+  read.outcome = HistoryRead::Unreadable;
   read.sqliteCode = code & 0xFF;
   read.systemError = systemError;
   return read;
@@ -173,7 +173,7 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, i
   log = AnswerLog();
   std::string uri;
   const HistoryStatus found = ReadOnlyUri(nativePath, uri);
-  if (found.outcome == HistoryStatus::Missing) return HistoryRead{HistoryRead::kMissing};
+  if (found.outcome == HistoryStatus::Missing) return HistoryRead{HistoryRead::Missing};
   if (!found.Ok()) return Failed(0, found.code);
   sqlite3* raw = nullptr;
   int code = Open(uri, &raw);
@@ -187,7 +187,7 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, i
   sqlite3_int64 firstId = 0;
   sqlite3_int64 lastId = 0;
   if (version != kVersion || QueryIntegers(raw, kIdsQuery, {&firstId, &lastId}) != SQLITE_OK) {
-    HistoryRead read{HistoryRead::kUnknownFormat};
+    HistoryRead read{HistoryRead::UnknownFormat};
     read.version = static_cast<int>(version);
     return read;
   }
@@ -199,13 +199,13 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, i
 
 HistoryStatus HistoryRead::Status() const {
   switch (outcome) {
-    case kRead:
-    case kMissing:
+    case Read:
+    case Missing:
       return {};
-    case kUnknownFormat:  // a newer file, or tables that TAVREL's statements do not fit
+    case UnknownFormat:  // a newer file, or tables that TAVREL's statements do not fit
       return version > HistoryReader::kVersion ? HistoryStatus{HistoryStatus::NewerVersion, version}
                                                : HistoryStatus{HistoryStatus::DatabaseFailed, SQLITE_ERROR};
-    case kUnreadable:
+    case Unreadable:
       break;
   }
   return HistoryStatus::OfSqlite(sqliteCode, systemError);

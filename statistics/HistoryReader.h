@@ -6,9 +6,8 @@
 // it is never created nor changed, and a missing one is an empty history. What
 // went wrong is a return value; saying it is the window's.
 //
-// The history's table and version are known here alone:
-//   answers(id, answered_at, question, kind, genre, correct, answer_ms),
-//   PRAGMA user_version 1.
+// The table it reads and the schema's version it knows are those of
+// history/HistorySchema.h.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,22 +18,22 @@
 
 struct HistoryRead {
   enum Outcome {
-    kRead,           // the log holds the history's answers
-    kMissing,        // no such file: an empty history
-    kUnreadable,     // the file could not be read; sqliteCode and systemError say why
-    kUnknownFormat,  // a database without our table, or of another version
+    Read,           // the log holds the history's answers
+    Missing,        // no such file: an empty history
+    Unreadable,     // the file could not be read; sqliteCode and systemError say why
+    UnknownFormat,  // a database without our table, or of another version
   };
-  Outcome outcome = kRead;
+  Outcome outcome = Read;
   int sqliteCode = 0;   // SQLite's primary result code of the failure, 0 for none
   int systemError = 0;  // the errno behind it, 0 for none
-  int version = 0;      // the user_version found, for kUnknownFormat
+  int version = 0;      // the user_version found, for UnknownFormat
   // Rows whose values lie outside their column's range: a kind past the five,
   // a genre past 255, correct neither 0 nor 1, a negative answer time, a time
   // before 1970 or after 2099.
   size_t skipped = 0;
 
   // What became of the read, as every window says a history's failure:
-  // Done for kRead and kMissing.
+  // Done for Read and Missing.
   HistoryStatus Status() const;
 };
 

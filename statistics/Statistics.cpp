@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <future>
-#include <limits>
 #include <unordered_map>
 
-#include "statistics/LocalCalendar.h"
+#include "history/LocalCalendar.h"
 #include "store/QuestionKind.h"
 
 namespace {
@@ -108,11 +107,11 @@ std::vector<WeakQuestion> WeakestOf(const AnswerLog& log, Range range) {
 
 int64_t NextBucket(Series::Step step, int64_t start) {
   switch (step) {
-    case Series::kDay:
+    case Series::Day:
       return LocalCalendar::AddDays(start, 1);
-    case Series::kWeek:
+    case Series::Week:
       return LocalCalendar::AddDays(start, 7);
-    case Series::kMonth:
+    case Series::Month:
       break;
   }
   return LocalCalendar::AddMonths(start, 1);
@@ -120,19 +119,19 @@ int64_t NextBucket(Series::Step step, int64_t start) {
 
 // All time charts by the longest step that still shows the history in detail.
 Series::Step AllTimeStep(int64_t oldest, int64_t latest) {
-  if (oldest >= LocalCalendar::AddDays(latest, 1 - kDailyAllTimeDays)) return Series::kDay;
+  if (oldest >= LocalCalendar::AddDays(latest, 1 - kDailyAllTimeDays)) return Series::Day;
   if (oldest >= LocalCalendar::AddDays(LocalCalendar::WeekStart(latest), -7 * (kWeeklyAllTimeWeeks - 1)))
-    return Series::kWeek;
-  return Series::kMonth;
+    return Series::Week;
+  return Series::Month;
 }
 
 int64_t BucketStart(Series::Step step, int64_t ms) {
   switch (step) {
-    case Series::kDay:
+    case Series::Day:
       return LocalCalendar::DayStart(ms);
-    case Series::kWeek:
+    case Series::Week:
       return LocalCalendar::WeekStart(ms);
-    case Series::kMonth:
+    case Series::Month:
       break;
   }
   return LocalCalendar::MonthStart(ms);
@@ -152,25 +151,11 @@ void Fill(const AnswerLog& log, Series& series) {
 
 }  // namespace
 
-int64_t Statistics::PeriodStart(Period period, int64_t nowMs) {
-  switch (period) {
-    case Period::kToday:
-      return LocalCalendar::DayStart(nowMs);
-    case Period::kWeek:
-      return LocalCalendar::AddDays(nowMs, -6);
-    case Period::kMonth:
-      return LocalCalendar::AddDays(nowMs, -29);
-    case Period::kAll:
-      break;
-  }
-  return std::numeric_limits<int64_t>::min();
-}
-
 Series Statistics::SeriesOf(const AnswerLog& log, Period period, int64_t nowMs) {
   const int64_t latest = log.Empty() ? nowMs : std::max(nowMs, log.AnsweredAt().back());
   Series series;
   int64_t start = LocalCalendar::AddDays(nowMs, 1 - kChartedDays);
-  if (period == Period::kAll && !log.Empty()) {
+  if (period == Period::All && !log.Empty()) {
     series.step = AllTimeStep(log.AnsweredAt().front(), latest);
     start = std::min(start, BucketStart(series.step, log.AnsweredAt().front()));
   }

@@ -11,11 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "history/Period.h"
 #include "statistics/AnswerLog.h"
-
-// Each period runs from its start to the end of the history: today since local
-// midnight; 7 and 30 days since midnight 6 and 29 days before today's.
-enum class Period { kToday, kWeek, kMonth, kAll };
 
 struct Figures {
   int64_t answered = 0;
@@ -33,13 +30,13 @@ struct GroupFigures {
 
 // Answers and share right over time, oldest first, one bucket a day, week or month.
 struct Series {
-  enum Step { kDay, kWeek, kMonth };
+  enum Step { Day, Week, Month };
   struct Bucket {
     int64_t start = 0;  // the bucket's first day's start, as LocalCalendar gives it
     int64_t answered = 0;
     int64_t correct = 0;
   };
-  Step step = kDay;
+  Step step = Day;
   std::vector<Bucket> buckets;
 };
 
@@ -76,8 +73,6 @@ class Statistics {
 
   static Report Compute(const AnswerLog& log, Period period, int64_t nowMs);
 
-  // The start of the period in ms; the lowest value for kAll.
-  static int64_t PeriodStart(Period period, int64_t nowMs);
   // Today, 7 and 30 days chart the last 30 days. All time charts from its
   // first answer: by day when the history spans up to 60 days (and at least
   // the last 30 days), by week up to 53 weeks, by month beyond.

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "statistics/LocalCalendar.h"
+#include "history/LocalCalendar.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string Summary(const Figures& figures) {
 
 std::string BucketLabel(Series::Step step, int64_t start) {
   const LocalDate date = LocalCalendar::DateOf(start);
-  if (step == Series::kMonth) return std::to_string(date.year) + "/" + std::to_string(date.month);
+  if (step == Series::Month) return std::to_string(date.year) + "/" + std::to_string(date.month);
   return std::to_string(date.month) + "/" + std::to_string(date.day);
 }
 

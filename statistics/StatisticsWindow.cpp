@@ -12,7 +12,7 @@ using namespace StatisticsTexts;
 
 constexpr int kTabs = 4;
 const char* const kPeriodTabs[kTabs] = {"今日", "7日間", "30日間", "すべて"};
-const Period kPeriods[kTabs] = {Period::kToday, Period::kWeek, Period::kMonth, Period::kAll};
+const Period kPeriods[kTabs] = {Period::Today, Period::Last7Days, Period::Last30Days, Period::All};
 constexpr int kFirstTab = 3;  // すべて
 const char kNoHistory[] = "まだ記録がありません";
 const char kNoneInPeriod[] = "この期間の回答はありません";
@@ -75,7 +75,7 @@ BOOL StatisticsWindow::OnInitDialog() {
   m_periods.SetCurSel(kFirstTab);
   SetUpTables();
   const HistoryRead read = HistoryReader::Read(ProgramPath::ToNative(m_historyPath), m_log);
-  if (read.outcome == HistoryRead::kUnreadable || read.outcome == HistoryRead::kUnknownFormat)
+  if (read.outcome == HistoryRead::Unreadable || read.outcome == HistoryRead::UnknownFormat)
     ShowInstead(Messages::ReadFailed(m_historyPath, read.Status().Cause()));
   else if (m_log.Empty())
     ShowInstead(kNoHistory);
@@ -90,11 +90,11 @@ void StatisticsWindow::SetUpTables() {
   AddColumns(m_weakest, {{"苦手な問題", 172}, {"種類", 66}, {"誤答", 40}, {"回答", 40}, {"中央値", 60}});
   m_weakest.SetColumnWidth(0, LVSCW_FILL);  // a question's text is as long as it is: it takes the rest
   m_daily.SetRedraw(FALSE);                 // drawn with its first figures
-  m_daily.SetAxisRange(CChartCtrl::kRightAxis, 0, 100);
-  m_daily.SetAxisLabelFormat(CChartCtrl::kRightAxis, "%.0f%%");
+  m_daily.SetAxisRange(CChartCtrl::RightAxis, 0, 100);
+  m_daily.SetAxisLabelFormat(CChartCtrl::RightAxis, "%.0f%%");
   m_times.SetRedraw(FALSE);
   m_times.SetTitle("解答時間の分布（秒）");
-  m_times.SetCategoryLabelFit(CChartCtrl::kUpright);  // a bar without its range would say nothing
+  m_times.SetCategoryLabelFit(CChartCtrl::Upright);  // a bar without its range would say nothing
 }
 
 void StatisticsWindow::OnPeriodChange(Notification* /*notification*/, LRESULT* /*result*/) {
@@ -142,8 +142,8 @@ void StatisticsWindow::ShowSeries(const Series& series) {
   m_daily.SetRedraw(FALSE);
   m_daily.SetTitle(kSeriesTitles[series.step]);
   m_daily.SetCategories(labels);
-  m_daily.AddSeries(CChartCtrl::kBars, "回答数", answered);
-  m_daily.AddSeries(CChartCtrl::kLine, "正解率", shares, CChartCtrl::kRightAxis);
+  m_daily.AddSeries(CChartCtrl::Bars, "回答数", answered);
+  m_daily.AddSeries(CChartCtrl::Line, "正解率", shares, CChartCtrl::RightAxis);
   m_daily.SetRedraw(TRUE);
 }
 
@@ -156,7 +156,7 @@ void StatisticsWindow::ShowTimes(const TimeHistogram& times) {
   }
   m_times.SetRedraw(FALSE);
   m_times.SetCategories(labels);
-  m_times.AddSeries(CChartCtrl::kBars, "回答数", counts);
+  m_times.AddSeries(CChartCtrl::Bars, "回答数", counts);
   m_times.SetRedraw(TRUE);
 }
 

@@ -6,10 +6,10 @@
 //
 //   chart.SetTitle("回答数と正解率");
 //   chart.SetCategories({"6/1", "6/2", "6/3"});
-//   chart.AddSeries(CChartCtrl::kBars, "回答数", {12, 0, 30});
-//   chart.AddSeries(CChartCtrl::kLine, "正解率", {75, kNoValue, 90}, CChartCtrl::kRightAxis);
-//   chart.SetAxisRange(CChartCtrl::kRightAxis, 0, 100);
-//   chart.SetAxisLabelFormat(CChartCtrl::kRightAxis, "%.0f%%");
+//   chart.AddSeries(CChartCtrl::Bars, "回答数", {12, 0, 30});
+//   chart.AddSeries(CChartCtrl::Line, "正解率", {75, kNoValue, 90}, CChartCtrl::RightAxis);
+//   chart.SetAxisRange(CChartCtrl::RightAxis, 0, 100);
+//   chart.SetAxisLabelFormat(CChartCtrl::RightAxis, "%.0f%%");
 //
 // Each change redraws the chart, unless SetRedraw(FALSE) holds the redraw
 // back until SetRedraw(TRUE), which draws once what changed meanwhile.
@@ -18,7 +18,7 @@
 // largest value, ticked at round steps (whole steps for whole values), and from
 // 0 to 1 when it has no value above 0. When the category labels would crowd
 // each other, every n-th is shown, counted back from the last; a chart that
-// must name each category turns its labels upright instead (kUpright), and
+// must name each category turns its labels upright instead (Upright), and
 // thins them only when even so they would crowd. The legend shows when there
 // are two series or more.
 #include <limits>
@@ -29,9 +29,9 @@
 
 class CChartCtrl : public CWnd {
  public:
-  enum SeriesKind { kBars, kLine };
-  enum Axis { kLeftAxis, kRightAxis };
-  enum LabelFit { kThinOut, kUpright };
+  enum SeriesKind { Bars, Line };
+  enum Axis { LeftAxis, RightAxis };
+  enum LabelFit { ThinOut, Upright };
   // A value that is not there: no bar, and a line passes over it.
   static constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
@@ -41,14 +41,14 @@ class CChartCtrl : public CWnd {
   void SetCategories(const std::vector<std::string>& labels);
   // Values beyond the categories are left out, missing ones are kNoValue.
   // Returns the series' index, or -1.
-  int AddSeries(SeriesKind kind, const char* name, const std::vector<double>& values, Axis axis = kLeftAxis);
+  int AddSeries(SeriesKind kind, const char* name, const std::vector<double>& values, Axis axis = LeftAxis);
   void RemoveAllSeries();
   void SetAxisTitle(Axis axis, const char* title);
   // A fixed range; the axis follows its values again after SetAxisRange(axis, 0, 0).
   void SetAxisRange(Axis axis, double minimum, double maximum);
   // A printf format for the axis's labels, of one double: "%.0f", "%.0f%%".
   void SetAxisLabelFormat(Axis axis, const char* format);
-  // How crowded category labels make room; kThinOut at first.
+  // How crowded category labels make room; ThinOut at first.
   void SetCategoryLabelFit(LabelFit fit);
 
   std::vector<std::string> GetCategories() const;

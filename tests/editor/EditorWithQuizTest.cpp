@@ -16,7 +16,7 @@ const char kQuestionLines[] =
     "学問,順番当て,古い時代から順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,bcda,1\r\n"
     "雑学,○×,聞かない問題,○,0\r\n";
 
-enum class Edit { kNothing, kUpdate, kDelete };
+enum class Edit { Nothing, Update, Delete };
 
 struct QuizCase {
   const char* name;
@@ -27,11 +27,11 @@ struct QuizCase {
 void PrintTo(const QuizCase& c, std::ostream* os) { *os << c.name; }
 
 const QuizCase kCases[] = {
-    {"reading_out_nothing_changed", false, Edit::kNothing},
-    {"reading_out_question_updated", false, Edit::kUpdate},
-    {"reading_out_question_deleted", false, Edit::kDelete},
-    {"answered_question_updated", true, Edit::kUpdate},
-    {"answered_question_deleted", true, Edit::kDelete},
+    {"reading_out_nothing_changed", false, Edit::Nothing},
+    {"reading_out_question_updated", false, Edit::Update},
+    {"reading_out_question_deleted", false, Edit::Delete},
+    {"answered_question_updated", true, Edit::Update},
+    {"answered_question_deleted", true, Edit::Delete},
 };
 
 class EditorWithQuiz : public WindowTest, public ::testing::WithParamInterface<QuizCase> {
@@ -71,11 +71,11 @@ TEST_P(EditorWithQuiz, SeesTheStoredAnswerAndLeavesNoQuestionOnShow) {
     EXPECT_EQ(driver.Text(editor, IDC_ORDER_ANSWER), "bcda");
     driver.ChooseFile(folder.ProgramPathOf("out.kvz"));
     EXPECT_TRUE(driver.MenuCommand(editor, ID_FILE_WRITE));
-    if (c.edit == Edit::kUpdate) {
+    if (c.edit == Edit::Update) {
       editor.SetDlgItemText(IDC_QUESTION_FIELD, "新しい順に並べなさい。");
       editor.SetDlgItemText(IDC_ORDER_ANSWER, "adcb");
       EXPECT_TRUE(driver.Click(editor, IDC_UPDATE));
-    } else if (c.edit == Edit::kDelete) {
+    } else if (c.edit == Edit::Delete) {
       driver.ChoosePopupCommand(ID_DELETE_QUESTION);
       EXPECT_TRUE(driver.RightClickRow(editor, IDC_QUESTION_LIST, 0, CPoint{1, 1}));
     }
@@ -89,16 +89,16 @@ TEST_P(EditorWithQuiz, SeesTheStoredAnswerAndLeavesNoQuestionOnShow) {
   EXPECT_NE(folder.Read("out.kvz").find(std::string(kOrderingLine) + "\r\n"), std::string::npos);
   const std::string saved = folder.Read("kvz/pc.kvz");
   switch (c.edit) {
-    case Edit::kNothing:
+    case Edit::Nothing:
       EXPECT_NE(saved.find(std::string(kOrderingLine) + "\r\n"), std::string::npos) << saved;
       break;
-    case Edit::kUpdate:
+    case Edit::Update:
       EXPECT_NE(
           saved.find("学問,順番当て,新しい順に並べなさい。,江戸時代,奈良時代,平安時代,鎌倉時代,adcb,1\r\n"),
           std::string::npos)
           << saved;
       break;
-    case Edit::kDelete:
+    case Edit::Delete:
       EXPECT_EQ(saved.find("順番当て"), std::string::npos) << saved;
       break;
   }
@@ -114,11 +114,11 @@ TEST_P(EditorWithQuiz, SeesTheStoredAnswerAndLeavesNoQuestionOnShow) {
   // The next draw sees the edited store with counts in step.
   ASSERT_TRUE(driver.Click(main, IDC_NEXT_QUESTION));
   driver.Advance(60000);
-  if (c.edit == Edit::kDelete) {
+  if (c.edit == Edit::Delete) {
     EXPECT_EQ(driver.Text(main, IDC_QUESTION_LABEL), "出題できる問題がありません");
   } else {
     EXPECT_EQ(driver.Text(main, IDC_QUESTION_LABEL),
-              c.edit == Edit::kUpdate ? "新しい順に並べなさい。" : "古い時代から順に並べなさい。");
+              c.edit == Edit::Update ? "新しい順に並べなさい。" : "古い時代から順に並べなさい。");
   }
 }
 

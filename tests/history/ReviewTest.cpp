@@ -1,10 +1,7 @@
-// Review: where each period starts in local time, and which questions of a
-// store a history of answers sets for asking again.
+// Review: which questions of a store a history of answers sets for asking
+// again, for each period.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,74 +9,16 @@
 #include <vector>
 
 #include "history/AnswerHistory.h"
+#include "history/Period.h"
 #include "history/Review.h"
 #include "store/QuestionIdentity.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TimeZone.h"
 
 namespace {
 
-// Runs a test in a time zone, given as a POSIX TZ rule, and restores the old one.
-class TimeZone {
- public:
-  explicit TimeZone(const char* rule) {
-    if (const char* old = std::getenv("TZ")) m_old = old, m_hadOne = true;
-    setenv("TZ", rule, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    m_hadOne ? setenv("TZ", m_old.c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string m_old;
-  bool m_hadOne = false;
-};
-
 constexpr int64_t kHour = 3600 * 1000;
 constexpr int64_t kDay = 24 * kHour;
-
-// Milliseconds since the epoch of a UTC time.
-int64_t Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millis = 0) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  return static_cast<int64_t>(timegm(&t)) * 1000 + millis;
-}
-
-TEST(ReviewPeriodStart, IsALocalMidnight) {
-  const struct {
-    const char* name;
-    const char* zone;
-    ReviewPeriod period;
-    int64_t now;
-    int64_t start;
-  } cases[] = {
-      // Tokyo is UTC+9 all year: its midnight of 10 March is 15:00 UTC the day before.
-      {"today", "JST-9", ReviewPeriod::Today, Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 9, 15)},
-      {"today_at_midnight", "JST-9", ReviewPeriod::Today, Utc(2024, 3, 9, 15), Utc(2024, 3, 9, 15)},
-      {"today_a_moment_before_midnight", "JST-9", ReviewPeriod::Today, Utc(2024, 3, 9, 14, 59, 59, 999),
-       Utc(2024, 3, 8, 15)},
-      {"last_7_days", "JST-9", ReviewPeriod::Last7Days, Utc(2024, 3, 10, 6, 30), Utc(2024, 3, 3, 15)},
-      {"last_30_days_over_29_february", "JST-9", ReviewPeriod::Last30Days, Utc(2024, 3, 10, 6, 30),
-       Utc(2024, 2, 9, 15)},
-      {"all", "JST-9", ReviewPeriod::All, Utc(2024, 3, 10), std::numeric_limits<int64_t>::min()},
-      // Central Europe went from UTC+1 to UTC+2 on 31 March 2024: the week up
-      // to 2 April starts at the midnight of 27 March, still at UTC+1.
-      {"last_7_days_over_summer_time", "CET-1CEST,M3.5.0,M10.5.0/3", ReviewPeriod::Last7Days,
-       Utc(2024, 4, 2, 10), Utc(2024, 3, 26, 23)},
-      {"today_in_summer_time", "CET-1CEST,M3.5.0,M10.5.0/3", ReviewPeriod::Today, Utc(2024, 4, 2, 10),
-       Utc(2024, 4, 1, 22)},
-  };
-  for (const auto& c : cases) {
-    TimeZone zone(c.zone);
-    EXPECT_EQ(ReviewPeriodStart(c.period, c.now), c.start) << c.name;
-  }
-}
 
 class ReviewTest : public ::testing::Test {
  protected:
@@ -130,8 +69,8 @@ TEST_F(ReviewTest, SetsTheMissedQuestionsAndKeepsTheCountsInStep) {
 // A history on the periods' edges, reviewed for each period.
 TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
   TimeZone zone("JST-9");
-  const int64_t now = Utc(2024, 3, 10, 6, 30);  // 15:30 in Tokyo
-  const int64_t today = Utc(2024, 3, 9, 15);
+  const int64_t now = UtcMillis(2024, 3, 10, 6, 30);  // 15:30 in Tokyo
+  const int64_t today = UtcMillis(2024, 3, 9, 15);
   const int64_t week = today - 6 * kDay;
   const int64_t month = today - 29 * kDay;
   const std::map<std::string, QuestionRecord*> questions = {
@@ -168,19 +107,19 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
 
   const struct {
     const char* name;
-    ReviewPeriod period;
+    Period period;
     std::set<std::string> set;
   } cases[] = {
-      {"today", ReviewPeriod::Today, {"at_midnight", "missed_then_right"}},
+      {"today", Period::Today, {"at_midnight", "missed_then_right"}},
       {"last_7_days",
-       ReviewPeriod::Last7Days,
+       Period::Last7Days,
        {"at_midnight", "just_before_midnight", "missed_then_right", "week_start"}},
       {"last_30_days",
-       ReviewPeriod::Last30Days,
+       Period::Last30Days,
        {"at_midnight", "just_before_midnight", "missed_then_right", "week_start", "before_week",
         "month_start"}},
       {"all",
-       ReviewPeriod::All,
+       Period::All,
        {"at_midnight", "just_before_midnight", "missed_then_right", "week_start", "before_week",
         "month_start", "long_ago"}},
   };
@@ -188,7 +127,7 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
     for (const auto& [name, record] : questions) record->askFlag = 0;
     store.RecountAskable();
     std::vector<uint64_t> missed;
-    ASSERT_TRUE(history.MissedSince(ReviewPeriodStart(c.period, now), missed).Ok());
+    ASSERT_TRUE(history.MissedSince(PeriodStart(c.period, now), missed).Ok());
     const ReviewCount count = MarkForReview(store, missed);
     std::set<std::string> set;
     for (const auto& [name, record] : questions)

@@ -86,12 +86,12 @@ TEST_F(ChartTest, BarsOnTheLeftAxisAndALineOnTheRightAsSet) {
   EXPECT_EQ(driver.Look(window, kWide).kind, "chart");
   window.wide.SetTitle("回答数と正解率");
   window.wide.SetCategories({"6/1", "6/2", "6/3"});
-  EXPECT_EQ(window.wide.AddSeries(CChartCtrl::kBars, "回答数", {12, 0, 30}), 0);
+  EXPECT_EQ(window.wide.AddSeries(CChartCtrl::Bars, "回答数", {12, 0, 30}), 0);
   EXPECT_EQ(
-      window.wide.AddSeries(CChartCtrl::kLine, "正解率", {75, CChartCtrl::kNoValue}, CChartCtrl::kRightAxis),
+      window.wide.AddSeries(CChartCtrl::Line, "正解率", {75, CChartCtrl::kNoValue}, CChartCtrl::RightAxis),
       1);
-  window.wide.SetAxisRange(CChartCtrl::kRightAxis, 0, 100);
-  window.wide.SetAxisLabelFormat(CChartCtrl::kRightAxis, "%.0f%%");
+  window.wide.SetAxisRange(CChartCtrl::RightAxis, 0, 100);
+  window.wide.SetAxisLabelFormat(CChartCtrl::RightAxis, "%.0f%%");
 
   EXPECT_EQ(window.wide.GetCategories(), (std::vector<std::string>{"6/1", "6/2", "6/3"}));
   ASSERT_EQ(window.wide.GetSeriesCount(), 2);
@@ -150,7 +150,7 @@ class AxisScale : public ChartTest, public ::testing::WithParamInterface<ScaleCa
 TEST_P(AxisScale, RunsFromZeroToARoundTop) {
   const ScaleCase& c = GetParam();
   window.wide.SetCategories(std::vector<std::string>(c.values.size(), "x"));
-  window.wide.AddSeries(CChartCtrl::kBars, "n", c.values);
+  window.wide.AddSeries(CChartCtrl::Bars, "n", c.values);
   QValueAxis* left = ValueAxis(kWide, Qt::AlignLeft);
   ASSERT_TRUE(left);
   EXPECT_EQ(left->min(), 0);
@@ -167,7 +167,7 @@ TEST_F(ChartTest, CrowdedLabelsThinOutCountedBackFromTheLast) {
   std::vector<std::string> days;
   for (int day = 1; day <= 30; ++day) days.push_back("6/" + std::to_string(day));
   window.narrow.SetCategories(days);
-  window.narrow.AddSeries(CChartCtrl::kBars, "n", std::vector<double>(30, 1));
+  window.narrow.AddSeries(CChartCtrl::Bars, "n", std::vector<double>(30, 1));
   const std::vector<std::string> shown = ShownLabels(kNarrow);
   ASSERT_GE(shown.size(), 2u);
   EXPECT_LT(shown.size(), 10u);
@@ -184,9 +184,9 @@ TEST_F(ChartTest, CrowdedLabelsThinOutCountedBackFromTheLast) {
 // room enough, and far too many, stay as they would.
 TEST_F(ChartTest, UprightLabelsNameEachCategory) {
   const std::vector<std::string> ranges = {"0-1", "1-2", "2-3", "3-5", "5-7", "7-10", "10-15", "15-20"};
-  window.narrow.SetCategoryLabelFit(CChartCtrl::kUpright);
+  window.narrow.SetCategoryLabelFit(CChartCtrl::Upright);
   window.narrow.SetCategories(ranges);
-  window.narrow.AddSeries(CChartCtrl::kBars, "n", std::vector<double>(ranges.size(), 1));
+  window.narrow.AddSeries(CChartCtrl::Bars, "n", std::vector<double>(ranges.size(), 1));
   auto* axis = static_cast<QCategoryAxis*>(Chart(kNarrow)->axes(Qt::Horizontal).front());
   EXPECT_EQ(ShownLabels(kNarrow), ranges);
   EXPECT_EQ(axis->labelsAngle(), -90);
@@ -202,7 +202,7 @@ TEST_F(ChartTest, AHeldRedrawShowsTheChangesWhenReleased) {
   window.wide.SetCategories({"a", "b"});
   window.wide.SetRedraw(FALSE);
   window.wide.SetTitle("t");
-  window.wide.AddSeries(CChartCtrl::kBars, "n", {1, 2});
+  window.wide.AddSeries(CChartCtrl::Bars, "n", {1, 2});
   EXPECT_EQ(window.wide.GetSeriesCount(), 1);  // kept as set
   EXPECT_TRUE(Chart(kWide)->series().isEmpty());
   EXPECT_TRUE(Chart(kWide)->title().isEmpty());
@@ -213,11 +213,11 @@ TEST_F(ChartTest, AHeldRedrawShowsTheChangesWhenReleased) {
 
 TEST_F(ChartTest, NewCategoriesRemoveTheSeries) {
   window.wide.SetCategories({"a", "b"});
-  window.wide.AddSeries(CChartCtrl::kBars, "n", {1, 2});
+  window.wide.AddSeries(CChartCtrl::Bars, "n", {1, 2});
   window.wide.SetCategories({"c"});
   EXPECT_EQ(window.wide.GetSeriesCount(), 0);
   EXPECT_TRUE(Chart(kWide)->series().isEmpty());
-  window.wide.AddSeries(CChartCtrl::kLine, "m", {5, 6});  // beyond the categories: left out
+  window.wide.AddSeries(CChartCtrl::Line, "m", {5, 6});  // beyond the categories: left out
   EXPECT_EQ(window.wide.GetSeriesValues(0), std::vector<double>{5});
   window.wide.RemoveAllSeries();
   EXPECT_EQ(window.wide.GetSeriesCount(), 0);

@@ -35,7 +35,7 @@ TEST_F(HistoryReaderTest, ReadsTheAnswersInTimeOrderAndLeavesOutDamagedRows) {
       " (1, 1, 5, 0, 1, 1), (1, 1, 0, 256, 1, 1), (1, 1, 0, 0, 2, 1), (1, 1, 0, 0, 1, -1),"
       " (-1, 1, 0, 0, 1, 1), (4102444800000, 1, 0, 0, 1, 1)");
   const HistoryRead read = HistoryReader::Read(Path(), m_log);
-  EXPECT_EQ(read.outcome, HistoryRead::kRead);
+  EXPECT_EQ(read.outcome, HistoryRead::Read);
   EXPECT_EQ(read.skipped, 6u);
   EXPECT_EQ(m_log.AnsweredAt(), (std::vector<int64_t>{1000, 2000, 3000}));
   EXPECT_EQ(m_log.Question(), (std::vector<int64_t>{11, 12, -5}));
@@ -76,7 +76,7 @@ TEST_F(HistoryReaderTest, SeesAnswersThatWaitInTheWal) {
   history->Add({{1000, 1, 0, 0, true, 500}});
   history->Add({{2000, 2, 0, 0, false, 600}});
   ASSERT_TRUE(m_folder.Exists("kvz/history.sqlite3-wal"));
-  EXPECT_EQ(HistoryReader::Read(Path(), m_log).outcome, HistoryRead::kRead);
+  EXPECT_EQ(HistoryReader::Read(Path(), m_log).outcome, HistoryRead::Read);
   EXPECT_EQ(m_log.Size(), 2u);
 }
 
@@ -86,7 +86,7 @@ TEST_F(HistoryReaderTest, LeavesTheFolderAsItWas) {
   const std::string bytes = m_folder.Read("kvz/history.sqlite3");
   struct stat before {};
   ASSERT_EQ(stat(Path().c_str(), &before), 0);
-  EXPECT_EQ(HistoryReader::Read(Path(), m_log).outcome, HistoryRead::kRead);
+  EXPECT_EQ(HistoryReader::Read(Path(), m_log).outcome, HistoryRead::Read);
   EXPECT_EQ(m_log.Size(), 1u);
   EXPECT_EQ(m_folder.Files(), files);
   EXPECT_EQ(m_folder.Read("kvz/history.sqlite3"), bytes);
@@ -100,7 +100,7 @@ TEST_F(HistoryReaderTest, LeavesTheFolderAsItWas) {
 TEST_F(HistoryReaderTest, ReadsAFileWhoseNameLooksLikeAUri) {
   const std::string path = m_folder.Native() + "/a b%20?mode=rw#x 日本.sqlite3";
   HistoryFile(path).Add({{1000, 1, 0, 0, true, 500}});
-  EXPECT_EQ(HistoryReader::Read(path, m_log).outcome, HistoryRead::kRead);
+  EXPECT_EQ(HistoryReader::Read(path, m_log).outcome, HistoryRead::Read);
   EXPECT_EQ(m_log.Size(), 1u);
   EXPECT_EQ(m_folder.Files().size(), 1u);
 }
@@ -118,35 +118,35 @@ void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 class UnusableFile : public HistoryReaderTest, public ::testing::WithParamInterface<FileCase> {};
 
 const FileCase kFiles[] = {
-    {"no_folder", [](HistoryReaderTest&, const std::string&) {}, HistoryRead::kMissing, ""},
+    {"no_folder", [](HistoryReaderTest&, const std::string&) {}, HistoryRead::Missing, ""},
     {"no_file",
      [](HistoryReaderTest&, const std::string& path) {
        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
      },
-     HistoryRead::kMissing, ""},
+     HistoryRead::Missing, ""},
     {"a_folder",
      [](HistoryReaderTest&, const std::string& path) { std::filesystem::create_directories(path); },
-     HistoryRead::kUnreadable, "フォルダです"},
+     HistoryRead::Unreadable, "フォルダです"},
     {"empty_file",
      [](HistoryReaderTest&, const std::string& path) {
        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
        std::ofstream(path).flush();
      },
-     HistoryRead::kRead, ""},
+     HistoryRead::Read, ""},
     {"text_file",
      [](HistoryReaderTest&, const std::string& path) {
        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
        std::ofstream(path) << std::string(4096, 'x');
      },
-     HistoryRead::kUnreadable, "SQLite のデータベースではありません"},
+     HistoryRead::Unreadable, "SQLite のデータベースではありません"},
     {"newer_version",
      [](HistoryReaderTest& test, const std::string&) {
        test.MakeHistory()->Execute("PRAGMA user_version=2");
      },
-     HistoryRead::kUnknownFormat, "新しい版の TAVREL が作った形式です（形式 2）。このままにしておきます"},
+     HistoryRead::UnknownFormat, "新しい版の TAVREL が作った形式です（形式 2）。このままにしておきます"},
     {"no_answers_table",
      [](HistoryReaderTest& test, const std::string&) { test.MakeHistory()->Execute("DROP TABLE answers"); },
-     HistoryRead::kUnknownFormat, "表の形が TAVREL の解答の履歴と違います"},
+     HistoryRead::UnknownFormat, "表の形が TAVREL の解答の履歴と違います"},
 };
 
 TEST_P(UnusableFile, GivesAnEmptyLogAndSaysWhy) {

@@ -64,10 +64,10 @@ struct PeriodCase {
 void PrintTo(const PeriodCase& c, std::ostream* os) { *os << c.name; }
 
 const PeriodCase kPeriodCases[] = {
-    {"today", Period::kToday, 4, 2, 2750, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}, {102}},
-    {"seven_days", Period::kWeek, 7, 3, 4000, {1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101}},
-    {"thirty_days", Period::kMonth, 9, 5, 3000, {1, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101}},
-    {"all_time", Period::kAll, 10, 5, 2750, {2, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101, 106}},
+    {"today", Period::Today, 4, 2, 2750, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}, {102}},
+    {"seven_days", Period::Last7Days, 7, 3, 4000, {1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101}},
+    {"thirty_days", Period::Last30Days, 9, 5, 3000, {1, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101}},
+    {"all_time", Period::All, 10, 5, 2750, {2, 2, 1, 2, 1, 0, 1, 0, 0, 0, 1}, {102, 105, 101, 106}},
 };
 
 class PeriodFigures : public StatisticsTest, public ::testing::WithParamInterface<PeriodCase> {};
@@ -112,7 +112,7 @@ std::ostream& operator<<(std::ostream& os, const GroupRow& r) {
 
 // Every kind has a row, answered or not; only the genres answered have one.
 TEST_F(StatisticsTest, SevenDaysByKindAndByGenre) {
-  const Report report = Statistics::Compute(m_log, Period::kWeek, kNow);
+  const Report report = Statistics::Compute(m_log, Period::Last7Days, kNow);
   const std::vector<GroupRow> kinds = {
       {KindNumber(QuestionKind::TrueFalse), 2, 1, 2000},
       {KindNumber(QuestionKind::FourChoice), 2, 0, 5000},
@@ -130,7 +130,7 @@ TEST_F(StatisticsTest, SevenDaysByKindAndByGenre) {
 }
 
 TEST_F(StatisticsTest, TodayWithoutAnswersHasEveryKindAtZeroAndNoGenre) {
-  const Report report = Statistics::Compute(m_log, Period::kToday, kNow + kDay);
+  const Report report = Statistics::Compute(m_log, Period::Today, kNow + kDay);
   EXPECT_EQ(report.total.answered, 0);
   EXPECT_EQ(report.total.ShareRight(), 0);
   EXPECT_EQ(report.total.medianMs, 0);
@@ -142,7 +142,7 @@ TEST_F(StatisticsTest, TodayWithoutAnswersHasEveryKindAtZeroAndNoGenre) {
 TEST_F(StatisticsTest, OneAnswer) {
   AnswerLog log;
   log.Append(A(kNow - kHour, 7, QuestionKind::Ordering, 2, true, 4321));
-  const Report report = Statistics::Compute(log, Period::kAll, kNow);
+  const Report report = Statistics::Compute(log, Period::All, kNow);
   EXPECT_EQ(report.total.answered, 1);
   EXPECT_EQ(report.total.ShareRight(), 1);
   EXPECT_EQ(report.total.medianMs, 4321);
@@ -160,7 +160,7 @@ TEST_F(StatisticsTest, TheWeakestAreTenOfTheMissed) {
                  1000 + 1000 * question));
   const auto weakest = [&log] {
     std::vector<int64_t> identities;
-    for (const WeakQuestion& question : Statistics::Compute(log, Period::kAll, kNow).weakest)
+    for (const WeakQuestion& question : Statistics::Compute(log, Period::All, kNow).weakest)
       identities.push_back(question.question);
     return identities;
   };
@@ -171,10 +171,10 @@ TEST_F(StatisticsTest, TheWeakestAreTenOfTheMissed) {
 
 // The short periods chart the last 30 days; all time charts from its first day.
 TEST_F(StatisticsTest, ChartedDays) {
-  for (Period period : {Period::kToday, Period::kWeek, Period::kMonth}) {
+  for (Period period : {Period::Today, Period::Last7Days, Period::Last30Days}) {
     const Series series = Statistics::SeriesOf(m_log, period, kNow);
     ASSERT_EQ(series.buckets.size(), 30u);
-    EXPECT_EQ(series.step, Series::kDay);
+    EXPECT_EQ(series.step, Series::Day);
     EXPECT_EQ(series.buckets.front().start, kJune15 - 29 * kDay);
     EXPECT_EQ(series.buckets.front().answered, 1);
     EXPECT_EQ(series.buckets[22].answered, 1);  // June 8, its last instant
@@ -182,7 +182,7 @@ TEST_F(StatisticsTest, ChartedDays) {
     EXPECT_EQ(series.buckets.back().answered, 4);
     EXPECT_EQ(series.buckets.back().correct, 2);
   }
-  const Series all = Statistics::SeriesOf(m_log, Period::kAll, kNow);
+  const Series all = Statistics::SeriesOf(m_log, Period::All, kNow);
   ASSERT_EQ(all.buckets.size(), 31u);
   EXPECT_EQ(all.buckets.front().start, kJune15 - 30 * kDay);
   EXPECT_EQ(all.buckets.front().answered, 1);
@@ -201,10 +201,10 @@ void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 // June 15, 2024 is a Saturday; weeks start on Monday.
 const StepCase kSteps[] = {
-    {"fifty_nine_days_back_by_day", 59, Series::kDay, 60, kJune15 - 59 * kDay},
-    {"sixty_days_back_by_week", 60, Series::kWeek, 9, kJune15 - 5 * kDay - 56 * kDay},
-    {"a_year_back_by_week", 364, Series::kWeek, 53, kJune15 - 5 * kDay - 52 * 7 * kDay},
-    {"longer_by_month", 400, Series::kMonth, 14, 1682866800000},  // 2023-05-01 00:00 in Tokyo
+    {"fifty_nine_days_back_by_day", 59, Series::Day, 60, kJune15 - 59 * kDay},
+    {"sixty_days_back_by_week", 60, Series::Week, 9, kJune15 - 5 * kDay - 56 * kDay},
+    {"a_year_back_by_week", 364, Series::Week, 53, kJune15 - 5 * kDay - 52 * 7 * kDay},
+    {"longer_by_month", 400, Series::Month, 14, 1682866800000},  // 2023-05-01 00:00 in Tokyo
 };
 
 class AllTimeStep : public ::testing::TestWithParam<StepCase> {
@@ -217,7 +217,7 @@ TEST_P(AllTimeStep, FollowsTheSpanOfTheHistory) {
   AnswerLog log;
   log.Append(A(kJune15 - c.oldest * kDay + kHour, 1, QuestionKind::TrueFalse, 0, true, 1000));
   log.Append(A(kNow, 2, QuestionKind::TrueFalse, 0, false, 1000));
-  const Series series = Statistics::SeriesOf(log, Period::kAll, kNow);
+  const Series series = Statistics::SeriesOf(log, Period::All, kNow);
   EXPECT_EQ(series.step, c.step);
   ASSERT_EQ(series.buckets.size(), c.buckets);
   EXPECT_EQ(series.buckets.front().start, c.firstStart);
@@ -267,8 +267,8 @@ TEST_P(LocalDays, TodayAndTheChartedDayStartAtLocalMidnight) {
   const TimeZone zone(c.zone);
   AnswerLog log;
   log.Append(A(c.answeredAt, 1, QuestionKind::TrueFalse, 0, true, 1000));
-  EXPECT_EQ(Statistics::Compute(log, Period::kToday, c.now).total.answered, c.today ? 1 : 0);
-  const Series series = Statistics::SeriesOf(log, Period::kMonth, c.now);
+  EXPECT_EQ(Statistics::Compute(log, Period::Today, c.now).total.answered, c.today ? 1 : 0);
+  const Series series = Statistics::SeriesOf(log, Period::Last30Days, c.now);
   int64_t holding = -1;
   for (const Series::Bucket& bucket : series.buckets)
     if (bucket.answered) holding = bucket.start;

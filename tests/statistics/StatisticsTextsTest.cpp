@@ -27,9 +27,9 @@ TEST(StatisticsTexts, CountsShareAndSeconds) {
 TEST(StatisticsTexts, BucketLabels) {
   const TimeZone zone("Asia/Tokyo");
   constexpr int64_t kJune15 = 1718377200000;  // 2024-06-15 00:00 in Tokyo
-  EXPECT_EQ(BucketLabel(Series::kDay, kJune15), "6/15");
-  EXPECT_EQ(BucketLabel(Series::kWeek, kJune15 - 5 * 24 * 3600 * 1000), "6/10");
-  EXPECT_EQ(BucketLabel(Series::kMonth, kJune15), "2024/6");
+  EXPECT_EQ(BucketLabel(Series::Day, kJune15), "6/15");
+  EXPECT_EQ(BucketLabel(Series::Week, kJune15 - 5 * 24 * 3600 * 1000), "6/10");
+  EXPECT_EQ(BucketLabel(Series::Month, kJune15), "2024/6");
   EXPECT_EQ(TimeBucketLabel(0), "0-1");
   EXPECT_EQ(TimeBucketLabel(3), "3-5");
   EXPECT_EQ(TimeBucketLabel(TimeHistogram::kBuckets - 1), "60-");

@@ -30,7 +30,7 @@ void CChartCtrl::SetCategories(const std::vector<std::string>& labels) {
 int CChartCtrl::AddSeries(SeriesKind kind, const char* name, const std::vector<double>& values, Axis axis) {
   ChartView* view = View(Widget());
   if (!view) return -1;
-  ChartView::Series series{kind == kLine, name ? name : "", values, axis == kRightAxis};
+  ChartView::Series series{kind == Line, name ? name : "", values, axis == RightAxis};
   series.values.resize(view->Content().categories.size(), kNoValue);
   view->Content().series.push_back(std::move(series));
   view->Changed();
@@ -70,7 +70,7 @@ void CChartCtrl::SetAxisLabelFormat(Axis axis, const char* format) {
 
 void CChartCtrl::SetCategoryLabelFit(LabelFit fit) {
   if (ChartView* view = View(Widget())) {
-    view->Content().uprightLabels = fit == kUpright;
+    view->Content().uprightLabels = fit == Upright;
     view->Changed();
   }
 }

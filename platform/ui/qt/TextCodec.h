@@ -1,7 +1,10 @@
 #pragma once
-// Converts the program's CP932 bytes to the toolkit's Unicode strings and back.
-// The only place where Japanese text changes its encoding; used by the window
-// classes when they hand a text to Qt or read one from it.
+// Converts the program's CP932 bytes to the toolkit's Unicode strings and back:
+// the window classes use it whenever they hand a text to Qt or read one from
+// it, so that every text on screen crosses here. Other texts change encoding
+// elsewhere: a UTF-8 question file's lines in Utf8::ToCp932
+// (platform/base/Utf8ToCp932.h), program paths to and from the system's file
+// names in ProgramPath.
 #include <QString>
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "statistics/LocalCalendar.h"
+#include "history/LocalCalendar.h"
 
 #include <ctime>
 
