@@ -90,7 +90,8 @@ dialog "バージョン情報 TAVREL"
 TABLE
 close_key "$about" Escape
 
-# 設定 > 設定: each track bar named by its label, not by the end labels beside it.
+# 設定 > 設定: each track bar named by its label, not by the end labels beside it; the
+# target retention's list reads its entry, and is disabled while its box is not ticked.
 open_from_settings_menu 設定 設定 2
 settings=$(windows_named 設定 | head -1)
 check_hints "$settings" 0
@@ -110,6 +111,9 @@ dialog "設定"
     label "速い"
     label "短い"
     check box "音を鳴らす" [checked]
+    check box "忘れる前にもう一度出題する"
+    label "目標の記憶率"
+    combo box "90 %" [disabled]
 TABLE
 close_key "$settings" Escape
 
