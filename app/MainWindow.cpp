@@ -157,9 +157,10 @@ void MainWindow::EndQuestion() {
 }
 
 // The questions still marked for asking, shown again wherever flags or counts
-// change: the start, each judgement, the review and the editor's end. A
-// judgement and the review show it before their message boxes, so that no box
-// stands over an old count.
+// change: the start, each judgement, the review, today's plan, the settings
+// and the editor's end. A judgement, the review and the plan show it before
+// their message boxes, so that no box stands over an old count. While due
+// flags are on, a second line tells the due and the new ones apart.
 void MainWindow::ShowRemaining() {
   int remaining = 0;
   for (QuestionKind kind : kKinds) remaining += m_store.AskableCount(kind);
