@@ -19,15 +19,20 @@ std::string AnswerRecorder::Record(const Quiz::Question& question, bool correct,
   return Messages::HistoryNotKept(m_path, status.Cause());
 }
 
-// A review only reads: with no recording connection open, it reads through
-// one of its own that creates nothing.
-std::string AnswerRecorder::Review(QuestionStore& store, Period period) {
+HistoryStatus AnswerRecorder::Read(const std::function<HistoryStatus(AnswerHistory&)>& read) {
+  if (m_history.IsOpen()) return read(m_history);
   AnswerHistory reader;
-  AnswerHistory& history = m_history.IsOpen() ? m_history : reader;
-  HistoryStatus status = m_history.IsOpen() ? HistoryStatus() : reader.OpenToRead(m_path);
-  if (status.outcome == HistoryStatus::Missing) return Messages::NothingToReview();
+  const HistoryStatus status = reader.OpenToRead(m_path);
+  return status.Ok() ? read(reader) : status;
+}
+
+// A review only reads.
+std::string AnswerRecorder::Review(QuestionStore& store, Period period) {
   std::vector<uint64_t> missed;
-  if (status.Ok()) status = history.MissedSince(PeriodStart(period, WallClockMillis()), missed);
+  const HistoryStatus status = Read([&](AnswerHistory& history) {
+    return history.MissedSince(PeriodStart(period, WallClockMillis()), missed);
+  });
+  if (status.outcome == HistoryStatus::Missing) return Messages::NothingToReview();
   if (!status.Ok()) return Messages::HistoryNotRead(m_path, status.Cause());
   const ReviewCount count = MarkForReview(store, missed);
   return Messages::Reviewed(count.missed, count.set);

@@ -7,6 +7,7 @@
 // is said once a run; play goes on without it, and each later judgement tries
 // again.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "history/AnswerHistory.h"
@@ -19,12 +20,18 @@ class AnswerRecorder {
  public:
   explicit AnswerRecorder(std::string path = HistorySchema::kFile) : m_path(std::move(path)) {}
 
+  const std::string& Path() const { return m_path; }
+
   // Records the judgement of the question on show, made `answerMs` after its
   // start, at the wall clock's time now.
   std::string Record(const Quiz::Question& question, bool correct, uint32_t answerMs);
   // Sets the ask flag of the store's questions missed in the period that ends
   // now, and says how many. It creates no history where there is none.
   std::string Review(QuestionStore& store, Period period);
+  // Runs `read` on the history: the recording connection when it is open,
+  // else one that only reads and creates nothing (Missing where there is no
+  // history yet).
+  HistoryStatus Read(const std::function<HistoryStatus(AnswerHistory&)>& read);
 
  private:
   HistoryStatus Open();

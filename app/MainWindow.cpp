@@ -45,6 +45,7 @@ MainWindow::MainWindow(SettingsFile settingsFile)
   MapCommand(ID_SETTINGS, &MainWindow::OnSettings);
   MapCommand(ID_REVIEW, &MainWindow::OnReview);
   MapCommand(ID_STATISTICS, &MainWindow::OnStatistics);
+  MapCommand(ID_TODAYS_PLAN, &MainWindow::OnTodaysPlan);
   MapTimer(&MainWindow::OnTimer);
   MapClose(&MainWindow::OnClose);
   MapSysCommand(&MainWindow::OnSysCommand);
@@ -78,6 +79,7 @@ BOOL MainWindow::OnInitDialog() {
   RuntimeRandom::Seed(timeGetTime());
   m_store.InitStore();
   LoadQuestions();
+  SetDueFlagsAtStart();
   ShowRemaining();
   return TRUE;
 }
@@ -155,13 +157,17 @@ void MainWindow::EndQuestion() {
 }
 
 // The questions still marked for asking, shown again wherever flags or counts
-// change: the start, each judgement, the review and the editor's end. A
-// judgement and the review show it before their message boxes, so that no box
-// stands over an old count.
+// change: the start, each judgement, the review, today's plan, the settings
+// and the editor's end. A judgement, the review and the plan show it before
+// their message boxes, so that no box stands over an old count. While due
+// flags are on, a second line tells the due and the new ones apart.
 void MainWindow::ShowRemaining() {
   int remaining = 0;
   for (QuestionKind kind : kKinds) remaining += m_store.AskableCount(kind);
-  m_remainingLabel.SetWindowText(("残り " + std::to_string(remaining) + " 問").c_str());
+  std::string text = "残り " + std::to_string(remaining) + " 問";
+  if (m_settings.AsksBeforeForgetting())
+    if (const std::string split = m_dueFlags.DueAndNew(m_store); !split.empty()) text += "\n" + split;
+  m_remainingLabel.SetWindowText(text.c_str());
 }
 
 // Nothing left to ask: the window says so instead of drawing.
@@ -218,6 +224,7 @@ void MainWindow::OnAnswerButton(int index) {
     AnswerCorrect();
   else
     AnswerWrong();
+  m_dueFlags.Answered(m_quiz.Current().identity);
   ShowRemaining();
   if (press.firstJudgement) RecordJudgement(press.correct, elapsed);
 }
@@ -260,7 +267,7 @@ void MainWindow::RevealRemainingText() {
 
 void MainWindow::AnswerCorrect() {
   PlayAnswerSound(kCorrectSound);
-  if (m_settings.Correct == 1) m_quiz.ClearAskFlag(m_store);
+  if (m_settings.ClearsFlagWhenRight()) m_quiz.ClearAskFlag(m_store);
   SetTimer(NextTimer, m_settings.NextDelay);
 }
 
@@ -292,8 +299,13 @@ void MainWindow::OnEditQuestions() {
 }
 
 void MainWindow::OnSettings() {
+  const Settings before = m_settings;
   SettingsDialog settings(m_settings, m_settingsFile.Path(), [this] { return SaveSettings(); });
   settings.DoModal();
+  if (DueFlags::NeedsPlan(before, m_settings))
+    OnTodaysPlan();
+  else
+    ShowRemaining();
   // A new pace counts from the next millisecond, not from the old pace's next step.
   if (m_quiz.HasQuestion() && !m_readOut.Finished()) SetTimer(ReadOutTimer, 1);
 }
@@ -307,6 +319,29 @@ void MainWindow::OnReview() {
   const std::string marked = m_recorder.Review(m_store, dialog.Chosen());
   ShowRemaining();
   MessageBox(marked.c_str());
+}
+
+// At the start the count goes into the question label, where the first
+// question replaces it: no box stands in the way of play. A history that
+// cannot be read is said in a box, as every history failure.
+void MainWindow::SetDueFlagsAtStart() {
+  if (!m_settings.AsksBeforeForgetting()) return;
+  const DueFlags::Outcome outcome =
+      m_dueFlags.Plan(m_recorder, m_store, m_memoryModel, m_settings, WallClockMillis());
+  if (outcome.failed)
+    MessageBox(outcome.message.c_str());
+  else
+    m_textLabel.SetWindowText(outcome.message.c_str());
+}
+
+// 今日の予定: as at the start, said in a box. The question on show goes on:
+// the next draws may ask the questions flagged.
+void MainWindow::OnTodaysPlan() {
+  if (!m_settings.AsksBeforeForgetting()) return void(MessageBox(Messages::DueFlagsOff().c_str()));
+  const std::string said =
+      m_dueFlags.Plan(m_recorder, m_store, m_memoryModel, m_settings, WallClockMillis()).message;
+  ShowRemaining();
+  MessageBox(said.c_str());
 }
 
 // Stops nothing, as the settings dialog: a question on show goes on behind it.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AnswerRecorder.h"
+#include "app/DueFlags.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
@@ -14,6 +15,7 @@
 #include "quiz/AnswerClock.h"
 #include "quiz/Quiz.h"
 #include "quiz/ReadOut.h"
+#include "schedule/MemoryModel.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "store/QuestionFile.h"
@@ -54,6 +56,8 @@ class MainWindow : public CDialog {
   void OnSettings();
   void OnReview();
   void OnStatistics();
+  void OnTodaysPlan();
+  void SetDueFlagsAtStart();
 
   void RecordJudgement(bool correct, uint32_t answerMs);
   void ShowLayout(const Quiz::Layout& layout);
@@ -91,4 +95,6 @@ class MainWindow : public CDialog {
   QuestionFile m_questionFile;
   Settings m_settings;
   AnswerRecorder m_recorder;
+  MemoryModel m_memoryModel;
+  DueFlags m_dueFlags;
 };

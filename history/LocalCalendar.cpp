@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int64_t kSecondsPerDay = 24 * 3600;
+
 std::tm Local(int64_t ms) {
   const int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
   const std::time_t time = static_cast<std::time_t>(seconds);
@@ -54,4 +56,12 @@ int64_t LocalCalendar::AddMonths(int64_t ms, int months) {
 LocalDate LocalCalendar::DateOf(int64_t ms) {
   const std::tm date = Local(ms);
   return {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday};
+}
+
+int32_t LocalCalendar::DayNumber(int64_t ms) {
+  std::tm date = Local(ms);
+  date.tm_hour = 0;
+  date.tm_min = 0;
+  date.tm_sec = 0;
+  return static_cast<int32_t>(timegm(&date) / kSecondsPerDay);  // the date read as UTC: a whole day's seconds
 }

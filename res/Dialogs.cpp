@@ -46,7 +46,8 @@ DialogTemplate MainWindow() {
           {IDC_SMALL0 + row * 5 + i, K::PushButton, "", 6 + 48 * i, 144 + 36 * row, 30, 30, kAnswerButton});
   controls.push_back({IDC_INPUT_LABEL, K::Static, "", 6, 96, 222, 18, kCentredLabel});
   controls.push_back({IDC_CORRECT_LABEL, K::Static, "", 6, 120, 222, 18, kCentredLabel});
-  controls.push_back({IDC_REMAINING_LABEL, K::Static, "", 84, 6, 72, 12, kCentredLabel});
+  // Two lines while due flags are on; one line keeps the middle of the first's place.
+  controls.push_back({IDC_REMAINING_LABEL, K::Static, "", 80, 0, 80, 24, kCentredLabel});
   return {IDD_TAVREL_DIALOG,
           "TAVREL",
           238,
@@ -96,14 +97,14 @@ DialogTemplate Settings() {
   return {IDD_CONFIG,
           "設定",
           166,
-          89,
+          113,
           "MS Shell Dlg",
           8,
           0,
           kPopup | kCaption | kSysMenu | kModalFrame,
           {
-              {IDOK, K::DefPushButton, "変更", 60, 72, 48, 12, kTabStop},
-              {IDCANCEL, K::PushButton, "キャンセル", 114, 72, 48, 12, kTabStop},
+              {IDOK, K::DefPushButton, "変更", 60, 96, 48, 12, kTabStop},
+              {IDCANCEL, K::PushButton, "キャンセル", 114, 96, 48, 12, kTabStop},
               {IDC_CHAR_SPEED, K::TrackBar, "", 78, 6, 66, 12, kTabStop | kNoTicks},
               {kNoId, K::Static, "文字速度", 6, 6, 48, 12, kSideLabel},
               {kNoId, K::Static, "遅い", 144, 6, 18, 12, kSideLabel},
@@ -116,6 +117,10 @@ DialogTemplate Settings() {
               {IDC_SOUND_FLAG, K::CheckBox, "音を鳴らす", 6, 42, 156, 12, kTabStop},
               {IDC_AUTO_SAVE, K::CheckBox, "問題編集後自動的にpc.kvzを更新する", 6, 54, 156, 12,
                kTabStop | kHidden},
+              // Due flags, apart from the settings above by the hidden box's row.
+              {IDC_DUE_FLAGS, K::CheckBox, "忘れる前にもう一度出題する", 6, 66, 156, 12, kTabStop},
+              {kNoId, K::Static, "目標の記憶率", 18, 78, 60, 12, kSideLabel},
+              {IDC_TARGET_RETENTION, K::ComboBox, "", 78, 78, 42, 96, kTabStop | kVScroll},
           }};
 }
 

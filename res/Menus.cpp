@@ -10,6 +10,7 @@ std::vector<MenuTemplate> ProgramResources::Menus() {
          {{"問題の編集", ID_EDIT_QUESTIONS},
           {"設定", ID_SETTINGS},
           {"統計...", ID_STATISTICS},
+          {"今日の予定...", ID_TODAYS_PLAN},
           {"復習...", ID_REVIEW}}}}},
       {IDR_EDITOR_MENU, {{"ファイル", {{"読み込み", ID_FILE_LOAD}, {"書き込み", ID_FILE_WRITE}}}}},
       {IDR_EDITOR_POPUP, {{"Popup", {{"削除", ID_DELETE_QUESTION}}}}},

@@ -94,4 +94,20 @@ std::string Reviewed(int missed, int set) {
          std::to_string(missed - set) + " 問は付いたままでした）";
 }
 
+std::string DueFlagsSet(int due, int set) {
+  if (due == 0) return "忘れかけている問題は、いまはありません";
+  if (set == 0) return "忘れかけている " + std::to_string(due) + " 問には、どれも出題フラグが付いています";
+  const std::string flagged = std::to_string(set) + " 問に出題フラグを付けました";
+  if (set == due) return "忘れかけている " + flagged;
+  return "忘れかけている " + std::to_string(due) + " 問のうち、" + flagged + "（" +
+         std::to_string(due - set) + " 問は付いたままでした）";
+}
+
+std::string NothingDueYet() { return "解答の履歴はまだありません。忘れかけている問題もありません"; }
+
+std::string DueFlagsOff() {
+  return "「忘れる前にもう一度出題する」は選ばれていません。設定 > 設定 "
+         "で選ぶと、忘れかけている問題に出題フラグを付けます";
+}
+
 }  // namespace Messages

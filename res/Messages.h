@@ -50,4 +50,11 @@ std::string NothingToReview();
 // their ask flag set again (the others still had it).
 std::string Reviewed(int missed, int set);
 
+// Due flags (忘れる前にもう一度出題する): of the set's `due` questions whose chance
+// of recall fell below the target, `set` had their ask flag set (the others
+// still had it); that with no history yet nothing is due; that 今日の予定 does
+// nothing while the setting is off.
+std::string DueFlagsSet(int due, int set);
+std::string NothingDueYet();
+std::string DueFlagsOff();
 }  // namespace Messages

@@ -27,6 +27,7 @@ constexpr int ID_SETTINGS = 138;
 constexpr int ID_DELETE_QUESTION = 143;
 constexpr int ID_STATISTICS = 146;
 constexpr int ID_REVIEW = 151;
+constexpr int ID_TODAYS_PLAN = 152;
 
 // Main window (template 102).
 constexpr int IDC_ANSWER0 = 1002;  // wide answer buttons 1002 to 1005
@@ -58,6 +59,8 @@ constexpr int IDC_SOUND_FLAG = 1034;
 constexpr int IDC_CHAR_SPEED = 1035;
 constexpr int IDC_NEXT_DELAY = 1036;
 constexpr int IDC_AUTO_SAVE = 1037;
+constexpr int IDC_DUE_FLAGS = 1038;
+constexpr int IDC_TARGET_RETENTION = 1039;  // drop-down list: 70 % to 97 %
 
 // Statistics window (template 145).
 constexpr int IDC_STAT_PERIODS = 1050;

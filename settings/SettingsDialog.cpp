@@ -1,5 +1,8 @@
 #include "settings/SettingsDialog.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/ui/CDataExchange.h"
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
@@ -22,7 +25,9 @@ SettingsDialog::SettingsDialog(Settings& settings, std::string settingsPath,
     : CDialog(IDD_CONFIG),
       m_settings(settings),
       m_settingsPath(std::move(settingsPath)),
-      m_saveSettings(std::move(saveSettings)) {}
+      m_saveSettings(std::move(saveSettings)) {
+  MapCommand(IDC_DUE_FLAGS, &SettingsDialog::ShowTargetUsable);
+}
 
 void SettingsDialog::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
@@ -31,6 +36,8 @@ void SettingsDialog::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_SOUND_FLAG, m_sound);
   DDX_Control(dx, IDC_AUTO_SAVE, m_autoSave);
   DDX_Control(dx, IDC_CORRECT_FLAG, m_correct);
+  DDX_Control(dx, IDC_DUE_FLAGS, m_dueFlags);
+  DDX_Control(dx, IDC_TARGET_RETENTION, m_targetRetention);
 }
 
 BOOL SettingsDialog::OnInitDialog() {
@@ -42,7 +49,18 @@ BOOL SettingsDialog::OnInitDialog() {
   m_correct.SetCheck(CheckOf(m_settings.Correct));
   m_sound.SetCheck(CheckOf(m_settings.Sound));
   m_autoSave.SetCheck(CheckOf(m_settings.AutoSave));
+  m_dueFlags.SetCheck(CheckOf(m_settings.AskBeforeForgetting));
+  for (int percent = kMinTargetRetention; percent <= kMaxTargetRetention; ++percent)
+    m_targetRetention.AddString((std::to_string(percent) + " %").c_str());
+  m_targetRetention.SetCurSel(
+      std::clamp(m_settings.TargetRetention, kMinTargetRetention, kMaxTargetRetention) - kMinTargetRetention);
+  ShowTargetUsable();
   return result;
+}
+
+// The target means something only while due flags are on.
+void SettingsDialog::ShowTargetUsable() {
+  m_targetRetention.EnableWindow(m_dueFlags.GetCheck() == BST_CHECKED);
 }
 
 // "変更": every setting takes what its control shows, and all are saved.
@@ -52,6 +70,8 @@ void SettingsDialog::OnOK() {
   m_settings.Correct = m_correct.GetCheck();
   m_settings.Sound = m_sound.GetCheck();
   m_settings.AutoSave = m_autoSave.GetCheck();
+  m_settings.AskBeforeForgetting = m_dueFlags.GetCheck();
+  m_settings.TargetRetention = kMinTargetRetention + m_targetRetention.GetCurSel();
   // The new values hold for this run even when they could not be kept.
   if (const int error = m_saveSettings()) MessageBox(Messages::WriteFailed(m_settingsPath, error).c_str());
   CDialog::OnOK();

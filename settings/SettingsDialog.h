@@ -1,12 +1,15 @@
 #pragma once
-// The settings dialog on template 137: the running settings on two track bars
-// and three check boxes. "変更" stores what they show into the settings and
-// has them saved, and a failed save is said; "キャンセル", Esc and the close box
-// change nothing. Who owns the settings and how they are saved is the caller's.
+// The settings dialog on template 137: the running settings on two track bars,
+// four check boxes and the target retention's list (70 % to 97 %, usable
+// while 忘れる前にもう一度出題する is ticked). "変更" stores what they show into
+// the settings and has them saved, and a failed save is said; "キャンセル", Esc
+// and the close box change nothing. Who owns the settings, how they are saved
+// and what a change sets off is the caller's.
 #include <functional>
 #include <string>
 
 #include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "settings/Settings.h"
@@ -22,6 +25,8 @@ class SettingsDialog : public CDialog {
   void OnOK() override;
 
  private:
+  void ShowTargetUsable();
+
   Settings& m_settings;
   std::string m_settingsPath;
   std::function<int()> m_saveSettings;
@@ -30,4 +35,6 @@ class SettingsDialog : public CDialog {
   CButton m_sound;
   CButton m_autoSave;  // hidden: its value only passes through
   CButton m_correct;
+  CButton m_dueFlags;
+  CComboBox m_targetRetention;  // entry k is kMinTargetRetention + k percent
 };

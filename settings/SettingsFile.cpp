@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -16,12 +17,19 @@ constexpr const char* kSection = "TAVREL";
 struct Key {
   const char* name;
   std::int32_t Settings::*field;
+  std::int32_t lowest = INT32_MIN;  // a value read outside [lowest, highest] gives the default
+  std::int32_t highest = INT32_MAX;
 };
 
 // The order in which the keys are read and written.
 constexpr Key kKeys[] = {
-    {"CharSpeed", &Settings::CharSpeed}, {"NextDelay", &Settings::NextDelay}, {"Correct", &Settings::Correct},
-    {"Sound", &Settings::Sound},         {"AutoSave", &Settings::AutoSave},
+    {"CharSpeed", &Settings::CharSpeed},
+    {"NextDelay", &Settings::NextDelay},
+    {"Correct", &Settings::Correct},
+    {"Sound", &Settings::Sound},
+    {"AutoSave", &Settings::AutoSave},
+    {"AskBeforeForgetting", &Settings::AskBeforeForgetting, 0, 1},
+    {"TargetRetention", &Settings::TargetRetention, kMinTargetRetention, kMaxTargetRetention},
 };
 
 std::string BesideExecutable() {
@@ -38,9 +46,11 @@ SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
 
 void SettingsFile::Load(Settings& settings) const {
   const Settings defaults;
-  for (const Key& key : kKeys)
-    settings.*key.field = static_cast<std::int32_t>(
+  for (const Key& key : kKeys) {
+    const auto value = static_cast<std::int32_t>(
         GetPrivateProfileIntA(kSection, key.name, defaults.*key.field, m_path.c_str()));
+    settings.*key.field = key.lowest <= value && value <= key.highest ? value : defaults.*key.field;
+  }
 }
 
 int SettingsFile::Save(const Settings& settings) const {

@@ -8,9 +8,15 @@
 //   Correct=0
 //   Sound=1
 //   AutoSave=1
+//   AskBeforeForgetting=0
+//   TargetRetention=90
 //
-// Other sections and keys of the file are left as they are. When to load and
-// save is the main window's and the settings dialog's.
+// The last two keep due flags: a value outside their range (AskBeforeForgetting
+// 0 or 1, TargetRetention 70 to 97, a text that is no number reading as 0)
+// gives the default, so a hand-edited 2 or 99 turns nothing on by chance.
+// The first five keep any integer. Other sections and
+// keys of the file are left as they are. When to load and save is the main
+// window's and the settings dialog's.
 #include <string>
 
 #include "settings/Settings.h"
@@ -26,9 +32,10 @@ class SettingsFile {
   const std::string& Path() const { return m_path; }
 
   // Sets every field: a key's stored integer, or the field's default when the
-  // key or the file is missing or the file cannot be read.
+  // key or the file is missing, the file cannot be read, or the integer is
+  // outside the key's range.
   void Load(Settings& settings) const;
-  // Writes all five keys, changed or not: 0 once they are written, otherwise
+  // Writes all the keys, changed or not: 0 once they are written, otherwise
   // the errno of the failure, with the file as it was. Telling the user is
   // the caller's.
   int Save(const Settings& settings) const;

@@ -81,3 +81,44 @@ click_until() {
 
 # Whether window $1 is no longer shown.
 window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# TAVREL as a screen reader reads it, through AT-SPI: for scripts that run
+# under a D-Bus session of their own with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+tree_tool="/usr/bin/python3 $(dirname "${BASH_SOURCE[0]}")/accessible_tree.py"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Whether the window of role $1 titled $2 reads as the table on standard input,
+# for at most 10 s (focus and pop-ups settle); the difference when it never does.
+expect_tree() {
+  local expected actual
+  expected=$(cat)
+  for _ in $(seq 100); do
+    actual=$($tree_tool tree "$1" "$2" 2>&1 || true)
+    [[ $actual == "$expected" ]] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: $1 $2 reads otherwise (- expected, + read):"
+  diff -u <(echo "$expected") <(echo "$actual") | tail -n +3
+  exit 1
+}
+
+# Clicks the N-th ($3, default 1) object on show of role $1 named $2 with
+# mouse button $4 (default 1), where the accessibility bus says it lies.
+click_object() {
+  local x y
+  read -r x y < <($tree_tool where "$1" "$2" "${3:-1}") || fail "no $1 $2 to click"
+  xdotool mousemove "$x" "$y" click "${4:-1}"
+}
+
+# Opens the item $1 (the $3-th so named, default 1) of the main window's menu
+# 設定 and waits for window $2.
+open_from_settings_menu() {
+  for _ in $(seq 10); do
+    click_object "menu item" 設定
+    wait_until $tree_tool where "menu item" "$1" >/dev/null || continue
+    click_object "menu item" "$1" "${3:-1}"
+    wait_until dialog_up "$2" && return 0
+  done
+  fail "no window $2 from 設定 > $1"
+}

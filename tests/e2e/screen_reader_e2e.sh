@@ -13,7 +13,6 @@ fi
 source "$(dirname "$0")/lib.sh"
 begin "$@"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-tree_tool="/usr/bin/python3 $(dirname "$0")/accessible_tree.py"
 work=$(mktemp -d)
 log=$work/log
 trap 'rm -rf "$work"' EXIT
@@ -21,43 +20,6 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/tavrel"
 mkdir -p "$work/kvz"
 printf '雑学,○×,地球は丸い。,○,1\r\n' | iconv -f UTF-8 -t CP932 > "$work/kvz/pc.kvz"
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Whether the window of role $1 titled $2 reads as the table on standard input,
-# for at most 10 s (focus and pop-ups settle); the difference when it never does.
-expect_tree() {
-  local expected actual
-  expected=$(cat)
-  for _ in $(seq 100); do
-    actual=$($tree_tool tree "$1" "$2" 2>&1 || true)
-    [[ $actual == "$expected" ]] && return 0
-    sleep 0.1
-  done
-  echo "FAIL: $1 $2 reads otherwise (- expected, + read):"
-  diff -u <(echo "$expected") <(echo "$actual") | tail -n +3
-  exit 1
-}
-
-# Clicks the N-th ($3, default 1) object on show of role $1 named $2 with
-# mouse button $4 (default 1), where the accessibility bus says it lies.
-click_object() {
-  local x y
-  read -r x y < <($tree_tool where "$1" "$2" "${3:-1}") || fail "no $1 $2 to click"
-  xdotool mousemove "$x" "$y" click "${4:-1}"
-}
-
-# Opens the item $1 (the $3-th so named, default 1) of the main window's menu
-# 設定 and waits for window $2.
-open_from_settings_menu() {
-  for _ in $(seq 10); do
-    click_object "menu item" 設定
-    wait_until $tree_tool where "menu item" "$1" >/dev/null || continue
-    click_object "menu item" "$1" "${3:-1}"
-    wait_until dialog_up "$2" && return 0
-  done
-  fail "no window $2 from 設定 > $1"
-}
 
 # Checks that the X window $1 asks for a size that cannot change, and for a
 # minimise box only when $2 is 1 (the main window), never a maximise box.
@@ -128,7 +90,8 @@ dialog "バージョン情報 TAVREL"
 TABLE
 close_key "$about" Escape
 
-# 設定 > 設定: each track bar named by its label, not by the end labels beside it.
+# 設定 > 設定: each track bar named by its label, not by the end labels beside it; the
+# target retention's list reads its entry, and is disabled while its box is not ticked.
 open_from_settings_menu 設定 設定 2
 settings=$(windows_named 設定 | head -1)
 check_hints "$settings" 0
@@ -148,6 +111,9 @@ dialog "設定"
     label "速い"
     label "短い"
     check box "音を鳴らす" [checked]
+    check box "忘れる前にもう一度出題する"
+    label "目標の記憶率"
+    combo box "90 %" [disabled]
 TABLE
 close_key "$settings" Escape
 

@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "platform/base/ProgramPath.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "res/ResourceIds.h"
 #include "settings/SettingsDialog.h"
@@ -17,12 +18,14 @@
 // Found by the checks through Settings' own namespace.
 std::ostream& operator<<(std::ostream& os, const Settings& s) {
   return os << "{CharSpeed " << s.CharSpeed << ", NextDelay " << s.NextDelay << ", Correct " << s.Correct
-            << ", Sound " << s.Sound << ", AutoSave " << s.AutoSave << "}";
+            << ", Sound " << s.Sound << ", AutoSave " << s.AutoSave << ", AskBeforeForgetting "
+            << s.AskBeforeForgetting << ", TargetRetention " << s.TargetRetention << "}";
 }
 
 bool operator==(const Settings& a, const Settings& b) {
   return a.CharSpeed == b.CharSpeed && a.NextDelay == b.NextDelay && a.Correct == b.Correct &&
-         a.Sound == b.Sound && a.AutoSave == b.AutoSave;
+         a.Sound == b.Sound && a.AutoSave == b.AutoSave && a.AskBeforeForgetting == b.AskBeforeForgetting &&
+         a.TargetRetention == b.TargetRetention;
 }
 
 namespace {
@@ -45,7 +48,9 @@ std::ostream& operator<<(std::ostream& os, const Shown& s) {
 std::string FileOf(const Settings& s) {
   return "[TAVREL]\r\nCharSpeed=" + std::to_string(s.CharSpeed) +
          "\r\nNextDelay=" + std::to_string(s.NextDelay) + "\r\nCorrect=" + std::to_string(s.Correct) +
-         "\r\nSound=" + std::to_string(s.Sound) + "\r\nAutoSave=" + std::to_string(s.AutoSave) + "\r\n";
+         "\r\nSound=" + std::to_string(s.Sound) + "\r\nAutoSave=" + std::to_string(s.AutoSave) +
+         "\r\nAskBeforeForgetting=" + std::to_string(s.AskBeforeForgetting) +
+         "\r\nTargetRetention=" + std::to_string(s.TargetRetention) + "\r\n";
 }
 
 class SettingsDialogTest : public WindowTest {
@@ -61,6 +66,8 @@ class SettingsDialogTest : public WindowTest {
     DDX_Control(&dx, IDC_CORRECT_FLAG, correct);
     DDX_Control(&dx, IDC_SOUND_FLAG, sound);
     DDX_Control(&dx, IDC_AUTO_SAVE, autoSave);
+    DDX_Control(&dx, IDC_DUE_FLAGS, dueFlags);
+    DDX_Control(&dx, IDC_TARGET_RETENTION, target);
   }
   Shown Controls() const {
     return {charSpeed.GetPos(), nextDelay.GetPos(), correct.GetCheck(), sound.GetCheck(),
@@ -76,7 +83,8 @@ class SettingsDialogTest : public WindowTest {
                           return file.Save(settings);
                         }};
   CSliderCtrl charSpeed, nextDelay;
-  CButton correct, sound, autoSave;
+  CButton correct, sound, autoSave, dueFlags;
+  CComboBox target;
 };
 
 struct StoredCase {
@@ -151,7 +159,7 @@ TEST_F(SettingsDialogTest, ChangeKeepsOtherSectionsOfTheFile) {
   ASSERT_TRUE(driver.Click(dialog, IDOK));
   EXPECT_EQ(folder.Read("TAVREL.ini"),
             "[Other]\r\nKey=1\r\n[TAVREL]\r\nNextDelay=500\r\nExtra=x\r\nCharSpeed=100\r\nCorrect=0\r\n"
-            "Sound=1\r\nAutoSave=1\r\n");
+            "Sound=1\r\nAutoSave=1\r\nAskBeforeForgetting=0\r\nTargetRetention=90\r\n");
 }
 
 struct CancelCase {
@@ -179,6 +187,8 @@ TEST_P(Cancelled, ChangesNeitherTheSettingsNorTheFile) {
   driver.MoveTrackBar(dialog, IDC_NEXT_DELAY, 7);
   driver.Click(dialog, IDC_CORRECT_FLAG);
   driver.Click(dialog, IDC_SOUND_FLAG);
+  driver.Click(dialog, IDC_DUE_FLAGS);
+  driver.SelectComboEntry(dialog, IDC_TARGET_RETENTION, 0);
   ASSERT_TRUE(GetParam().cancel(driver, dialog));
   EXPECT_TRUE(driver.Ended(dialog));
   EXPECT_EQ(driver.EndCode(dialog), IDCANCEL);
@@ -205,6 +215,58 @@ TEST_F(SettingsDialogTest, AutoSavePassesThroughTheHiddenBox) {
     }
     EXPECT_NE(folder.Read("TAVREL.ini").find("AutoSave=" + std::to_string(stored) + "\r\n"),
               std::string::npos);
+  }
+}
+
+// Due flags: the box shows the setting, the list the target (a value that
+// only a caller could set is shown at the nearer end), usable only while
+// the box is ticked; "変更" stores and writes both.
+TEST_F(SettingsDialogTest, DueFlagsShowTheirSettingAndStoreTheChoice) {
+  const struct {
+    const char* name;
+    int32_t stored, storedTarget;
+    bool ticked;
+    const char* shownTarget;
+    int clicks;       // on the box
+    int chosenEntry;  // -1: none chosen
+    int32_t confirmed, confirmedTarget;
+  } cases[] = {
+      {"defaults_kept", 0, 90, false, "90 %", 0, -1, 0, 90},
+      {"turned_on_at_85", 0, 90, false, "90 %", 1, 15, 1, 85},
+      {"on_shows_its_target", 1, 75, true, "75 %", 0, -1, 1, 75},
+      {"turned_off_keeps_the_target", 1, 97, true, "97 %", 1, -1, 0, 97},
+      {"the_lowest_entry", 1, 80, true, "80 %", 0, 0, 1, 70},
+      {"the_highest_entry", 1, 80, true, "80 %", 0, 27, 1, 97},
+      {"below_the_range_shows_70", 1, 10, true, "70 %", 0, -1, 1, 70},
+      {"above_the_range_shows_97", 1, 100, true, "97 %", 0, -1, 1, 97},
+      {"a_2_shows_off", 2, 90, false, "90 %", 0, -1, 0, 90},
+  };
+  for (const auto& c : cases) {
+    settings = Settings();
+    settings.AskBeforeForgetting = c.stored;
+    settings.TargetRetention = c.storedTarget;
+    SettingsDialog again(settings, file.Path(), [this] { return file.Save(settings); });
+    ASSERT_TRUE(driver.Open(again)) << c.name;
+    CDataExchange dx(&again);
+    DDX_Control(&dx, IDC_DUE_FLAGS, dueFlags);
+    DDX_Control(&dx, IDC_TARGET_RETENTION, target);
+    EXPECT_EQ(dueFlags.GetCheck() == BST_CHECKED, c.ticked) << c.name;
+    EXPECT_EQ(target.GetCount(), 28) << c.name;
+    EXPECT_EQ(target.GetEntryText(target.GetCurSel()), c.shownTarget) << c.name;
+    EXPECT_EQ(driver.Look(again, IDC_TARGET_RETENTION).enabled, c.ticked) << c.name;
+    for (int k = 0; k < c.clicks; ++k) ASSERT_TRUE(driver.Click(again, IDC_DUE_FLAGS)) << c.name;
+    EXPECT_EQ(driver.Look(again, IDC_TARGET_RETENTION).enabled, c.ticked != (c.clicks % 2 == 1)) << c.name;
+    if (c.chosenEntry >= 0) {
+      ASSERT_TRUE(driver.SelectComboEntry(again, IDC_TARGET_RETENTION, c.chosenEntry)) << c.name;
+    }
+    ASSERT_TRUE(driver.Click(again, IDOK)) << c.name;
+    EXPECT_EQ(settings.AskBeforeForgetting, c.confirmed) << c.name;
+    EXPECT_EQ(settings.TargetRetention, c.confirmedTarget) << c.name;
+    EXPECT_NE(folder.Read("TAVREL.ini")
+                  .find("AskBeforeForgetting=" + std::to_string(c.confirmed) +
+                        "\r\nTargetRetention=" + std::to_string(c.confirmedTarget) + "\r\n"),
+              std::string::npos)
+        << c.name;
   }
 }
 

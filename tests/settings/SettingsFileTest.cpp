@@ -20,14 +20,16 @@ namespace {
 std::string Fields(const Settings& s) {
   std::ostringstream out;
   out << "CharSpeed " << s.CharSpeed << " NextDelay " << s.NextDelay << " Sound " << s.Sound << " AutoSave "
-      << s.AutoSave << " Correct " << s.Correct;
+      << s.AutoSave << " Correct " << s.Correct << " AskBeforeForgetting " << s.AskBeforeForgetting
+      << " TargetRetention " << s.TargetRetention;
   return out.str();
 }
 
 // Every field away from its default, so that a field left unassigned shows.
 Settings Unlikely() {
   Settings s;
-  s.CharSpeed = s.NextDelay = s.Sound = s.AutoSave = s.Correct = -7;
+  s.CharSpeed = s.NextDelay = s.Sound = s.AutoSave = s.Correct = s.AskBeforeForgetting = s.TargetRetention =
+      -7;
   return s;
 }
 
@@ -41,7 +43,9 @@ class SettingsFileTest : public ::testing::Test {
 TEST_F(SettingsFileTest, NoFileGivesTheDefaults) {
   Settings loaded = Unlikely();
   file.Load(loaded);
-  EXPECT_EQ(Fields(loaded), "CharSpeed 100 NextDelay 3000 Sound 1 AutoSave 1 Correct 0");
+  EXPECT_EQ(
+      Fields(loaded),
+      "CharSpeed 100 NextDelay 3000 Sound 1 AutoSave 1 Correct 0 AskBeforeForgetting 0 TargetRetention 90");
   EXPECT_TRUE(folder.Files().empty());
 }
 
@@ -52,19 +56,53 @@ TEST_F(SettingsFileTest, StoredKeysGiveTheirValuesOthersTheirDefaults) {
   Settings loaded = Unlikely();
   file.Load(loaded);
   // 2 is kept as it is: only 1 turns Sound or Correct on.
-  EXPECT_EQ(Fields(loaded), "CharSpeed 100 NextDelay 500 Sound 2 AutoSave 1 Correct 2");
+  EXPECT_EQ(
+      Fields(loaded),
+      "CharSpeed 100 NextDelay 500 Sound 2 AutoSave 1 Correct 2 AskBeforeForgetting 0 TargetRetention 90");
 }
 
-TEST_F(SettingsFileTest, SaveWritesTheFiveKeysInOrderIntoANewFile) {
+// The due flags' keys take only the values that the dialog gives; anything
+// else, hand-edited or damaged, gives the default (off, 90 %), so that
+// nothing is turned on or aimed at by chance.
+TEST_F(SettingsFileTest, DueFlagKeysOutsideTheirRangeGiveTheDefault) {
+  const struct {
+    const char* name;
+    const char* lines;
+    int32_t askBeforeForgetting, targetRetention;
+  } cases[] = {
+      {"missing", "", 0, 90},
+      {"on_at_the_range_ends", "AskBeforeForgetting=1\r\nTargetRetention=70\r\n", 1, 70},
+      {"off_at_the_top", "AskBeforeForgetting=0\r\nTargetRetention=97\r\n", 0, 97},
+      {"just_outside", "AskBeforeForgetting=2\r\nTargetRetention=69\r\n", 0, 90},
+      {"above", "AskBeforeForgetting=-1\r\nTargetRetention=98\r\n", 0, 90},
+      {"a_fraction_reads_its_whole_part", "TargetRetention=85.9\r\n", 0, 85},
+      {"words", "AskBeforeForgetting=yes\r\nTargetRetention=high\r\n", 0, 90},
+      {"empty", "AskBeforeForgetting=\r\nTargetRetention=\r\n", 0, 90},
+      {"a_share_not_a_percentage", "AskBeforeForgetting=1\r\nTargetRetention=0.9\r\n", 1, 90},
+  };
+  for (const auto& c : cases) {
+    folder.Write("TAVREL.ini", std::string("[TAVREL]\r\nCorrect=1\r\n") + c.lines);
+    Settings loaded = Unlikely();
+    file.Load(loaded);
+    EXPECT_EQ(loaded.AskBeforeForgetting, c.askBeforeForgetting) << c.name;
+    EXPECT_EQ(loaded.TargetRetention, c.targetRetention) << c.name;
+    EXPECT_EQ(loaded.Correct, 1) << c.name;  // the other keys read as they always do
+  }
+}
+
+TEST_F(SettingsFileTest, SaveWritesEveryKeyInOrderIntoANewFile) {
   Settings saved;
   saved.CharSpeed = 0;
   saved.NextDelay = 10000;
   saved.Sound = 0;
   saved.AutoSave = 1;
   saved.Correct = 1;
+  saved.AskBeforeForgetting = 1;
+  saved.TargetRetention = 85;
   file.Save(saved);
   EXPECT_EQ(folder.Read("TAVREL.ini"),
-            "[TAVREL]\r\nCharSpeed=0\r\nNextDelay=10000\r\nCorrect=1\r\nSound=0\r\nAutoSave=1\r\n");
+            "[TAVREL]\r\nCharSpeed=0\r\nNextDelay=10000\r\nCorrect=1\r\nSound=0\r\nAutoSave=1\r\n"
+            "AskBeforeForgetting=1\r\nTargetRetention=85\r\n");
   EXPECT_EQ(folder.Files(), std::vector<std::string>{"TAVREL.ini"});
 }
 
@@ -88,7 +126,8 @@ TEST_F(SettingsFileTest, SaveKeepsOtherSectionsAndKeys) {
   file.Save(Settings());
   EXPECT_EQ(folder.Read("TAVREL.ini"),
             "; mine\r\n[Window]\r\nX=10\r\n[TAVREL]\r\nSound=1\r\nColour=red\r\n"
-            "CharSpeed=100\r\nNextDelay=3000\r\nCorrect=0\r\nAutoSave=1\r\n\r\n[Last]\nY=1\n");
+            "CharSpeed=100\r\nNextDelay=3000\r\nCorrect=0\r\nAutoSave=1\r\nAskBeforeForgetting=0\r\n"
+            "TargetRetention=90\r\n\r\n[Last]\nY=1\n");
 }
 
 // The default file is beside the test binary, not in the working folder.
@@ -112,7 +151,8 @@ TEST_F(SettingsFileTest, DefaultFileIsBesideTheExecutable) {
 
   EXPECT_EQ(loaded.NextDelay, 1234);
   EXPECT_EQ(written.str(),
-            "[TAVREL]\r\nNextDelay=3000\r\nCharSpeed=42\r\nCorrect=0\r\nSound=1\r\nAutoSave=1\r\n");
+            "[TAVREL]\r\nNextDelay=3000\r\nCharSpeed=42\r\nCorrect=0\r\nSound=1\r\nAutoSave=1\r\n"
+            "AskBeforeForgetting=0\r\nTargetRetention=90\r\n");
   EXPECT_TRUE(folder.Files().empty());
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "history/LocalCalendar.h"
 #include "statistics/Statistics.h"
 #include "store/QuestionKind.h"
+#include "tests/support/LocalDay.h"
 #include "tests/support/TimeZone.h"
 
 namespace {
@@ -273,6 +275,17 @@ TEST_P(LocalDays, TodayAndTheChartedDayStartAtLocalMidnight) {
   for (const Series::Bucket& bucket : series.buckets)
     if (bucket.answered) holding = bucket.start;
   EXPECT_EQ(holding, c.dayStart);
+}
+
+// The schedule's local days are numbered where the charted days start: the
+// day that holds the answer has its date's number, the millisecond before
+// its start the number before.
+TEST_P(LocalDays, DayNumbersChangeAtLocalMidnight) {
+  const BoundaryCase& c = GetParam();
+  const TimeZone zone(c.zone);
+  EXPECT_EQ(LocalCalendar::DayNumber(c.answeredAt), LocalDayInZone(c.answeredAt / 86400000.0));
+  EXPECT_EQ(LocalCalendar::DayNumber(c.dayStart), LocalCalendar::DayNumber(c.answeredAt));
+  EXPECT_EQ(LocalCalendar::DayNumber(c.dayStart - 1), LocalCalendar::DayNumber(c.dayStart) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statistics, LocalDays, ::testing::ValuesIn(kBoundaries),
