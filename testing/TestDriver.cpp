@@ -22,8 +22,8 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/MessagePosition.h"
 #include "platform/ui/TimerQueue.h"
+#include "platform/ui/qt/Automation.h"
 #include "platform/ui/qt/ControlFactory.h"
-#include "platform/ui/qt/DialogAccess.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/qt/MenuBuilder.h"
 #include "platform/ui/qt/PushButton.h"
@@ -152,19 +152,19 @@ bool TestDriver::TimerRunning(const CDialog& dialog, UINT_PTR id) const {
   return TimerQueue::IsRunning(&dialog, id);
 }
 
-bool TestDriver::Open(CDialog& dialog) { return DialogAccess::Create(dialog); }
+bool TestDriver::Open(CDialog& dialog) { return dialog.Create(); }
 void TestDriver::SetMainWindow(CWnd* window) { m_harness.mainWindow = window; }
 bool TestDriver::Ended(const CDialog& dialog) const { return dialog.IsEnded(); }
-int TestDriver::EndCode(const CDialog& dialog) const { return DialogAccess::EndCode(dialog); }
+int TestDriver::EndCode(const CDialog& dialog) const { return dialog.EndCode(); }
 
 QWidget* TestDriver::Window(CDialog& dialog) {
-  QWidget* window = DialogAccess::Window(dialog);
+  QWidget* window = Automation::Window(dialog);
   return window && window->isVisible() && window->isEnabled() ? window : nullptr;
 }
 
 QWidget* TestDriver::Usable(CDialog& dialog, int id) {
   if (!Window(dialog)) return nullptr;
-  QWidget* control = DialogAccess::Control(dialog, id);
+  QWidget* control = Automation::Control(dialog, id);
   return control && !control->isHidden() && control->isEnabled() ? control : nullptr;
 }
 
@@ -250,7 +250,7 @@ bool TestDriver::Deactivate(CDialog& dialog) {
 }
 
 bool TestDriver::RequestClose(CDialog& dialog) {
-  QWidget* window = DialogAccess::Window(dialog);
+  QWidget* window = Automation::Window(dialog);
   if (!window || !window->isVisible()) return false;
   window->close();
   return true;
@@ -258,7 +258,8 @@ bool TestDriver::RequestClose(CDialog& dialog) {
 
 bool TestDriver::MenuCommand(CDialog& dialog, int command) {
   auto* window = static_cast<DialogWindow*>(Window(dialog));
-  if (!window || !DialogAccess::MenuBar(dialog).HasCommand(static_cast<UINT>(command))) return false;
+  CMenu* menuBar = window ? dialog.GetMenu() : nullptr;
+  if (!menuBar || !menuBar->HasCommand(static_cast<UINT>(command))) return false;
   for (QAction* action : MenuBuilder::CommandActions(window->MenuBar()))
     if (MenuBuilder::CommandOf(action) == static_cast<UINT>(command) && action->isEnabled())
       return action->trigger(), true;
@@ -268,7 +269,7 @@ bool TestDriver::MenuCommand(CDialog& dialog, int command) {
 bool TestDriver::SystemCommand(CDialog& dialog, UINT command) {
   CMenu* menu = Window(dialog) ? dialog.GetSystemMenu(FALSE) : nullptr;
   if (!menu || !menu->HasCommand(command)) return false;
-  DialogAccess::RouteSysCommand(dialog, command);
+  dialog.SendSysCommand(command);
   return true;
 }
 
@@ -367,7 +368,7 @@ bool TestDriver::RightClickRow(CDialog& dialog, int id, int row, CPoint screen) 
 
 bool TestDriver::RightClickClient(CDialog& dialog, CPoint client) {
   if (!Window(dialog)) return false;
-  QWidget* area = DialogAccess::Window(dialog)->Client();
+  QWidget* area = Automation::Window(dialog)->Client();
   const QPoint at(client.x, client.y);
   QWidget* target = area->childAt(at);
   QWidget* receiver = target ? target : area;
@@ -398,13 +399,13 @@ bool TestDriver::MoveTrackBar(CDialog& dialog, int id, int position) {
 }
 
 std::string TestDriver::Text(CDialog& dialog, int id) {
-  QWidget* control = DialogAccess::Control(dialog, id);
+  QWidget* control = Automation::Control(dialog, id);
   return control ? WidgetText::Get(control) : std::string();
 }
 
 ControlLook TestDriver::Look(CDialog& dialog, int id) {
   ControlLook look;
-  QWidget* control = DialogAccess::Control(dialog, id);
+  QWidget* control = Automation::Control(dialog, id);
   if (!control) return look;
   look.exists = true;
   look.kind = KindName(control);
@@ -430,7 +431,7 @@ ControlLook TestDriver::Look(CDialog& dialog, int id) {
 // style keeps on either side: the toolkit draws it elided then.
 std::vector<std::string> TestDriver::CutTexts(CDialog& dialog, int id) {
   std::vector<std::string> cut;
-  auto* tree = qobject_cast<QTreeWidget*>(DialogAccess::Control(dialog, id));
+  auto* tree = qobject_cast<QTreeWidget*>(Automation::Control(dialog, id));
   if (!tree) return cut;
   QHeaderView* header = tree->header();
   for (int column = 0; column < tree->columnCount(); ++column)
@@ -451,7 +452,7 @@ std::vector<std::string> TestDriver::CutTexts(CDialog& dialog, int id) {
 
 ControlPicture TestDriver::Picture(CDialog& dialog, int id) {
   ControlPicture picture;
-  QWidget* control = DialogAccess::Control(dialog, id);
+  QWidget* control = Automation::Control(dialog, id);
   if (!control) return picture;
   const QImage image = control->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
   picture.width = image.width();
@@ -477,8 +478,8 @@ std::string TestDriver::Caption(CDialog& dialog) {
 
 std::vector<MenuItemSeen> TestDriver::MenuBarItems(CDialog& dialog) {
   std::vector<MenuItemSeen> items;
-  if (!DialogAccess::Window(dialog)) return items;
-  for (QAction* top : DialogAccess::Window(dialog)->MenuBar()->actions())
+  if (!Automation::Window(dialog)) return items;
+  for (QAction* top : Automation::Window(dialog)->MenuBar()->actions())
     for (QAction* action : top->menu() ? MenuBuilder::CommandActions(top->menu()) : QList<QAction*>{top})
       items.push_back(
           {ToBytes(top->text() + QStringLiteral("/") + action->text()), MenuBuilder::CommandOf(action)});
@@ -494,12 +495,12 @@ std::vector<MenuItemSeen> TestDriver::SystemMenuItems(CDialog& dialog) {
 }
 
 bool TestDriver::HasIcon(CDialog& dialog) {
-  return DialogAccess::Window(dialog) && !DialogAccess::Window(dialog)->windowIcon().isNull();
+  return Automation::Window(dialog) && !Automation::Window(dialog)->windowIcon().isNull();
 }
 
 bool TestDriver::IsOnTop(CDialog& dialog, int id, int otherId) {
-  QWidget* control = DialogAccess::Control(dialog, id);
-  QWidget* other = DialogAccess::Control(dialog, otherId);
+  QWidget* control = Automation::Control(dialog, id);
+  QWidget* other = Automation::Control(dialog, otherId);
   if (!control || !other) return false;
   const QObjectList& stack = control->parentWidget()->children();  // bottom first
   return stack.indexOf(control) > stack.indexOf(other);

@@ -1,9 +1,10 @@
 #pragma once
 // The one seam between the windowing API and what runs it: every call that
 // waits for a user or for time goes through the installed backend. The
-// program runs on the Qt backend, the default; a test installs its own from
-// outside (Backend::Install) to drive windows on a clock it moves itself.
-// No header of this API names the toolkit.
+// program runs on the toolkit's backend, which CWinApp::Run installs as it
+// starts the toolkit; a test installs its own (Backend::Install) to drive
+// windows on a clock it moves itself. No header of this API names the
+// toolkit, and nothing of it knows which backend runs.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,15 +28,19 @@ struct FileChoice {
 
 class Backend {
  public:
-  // The installed backend, or the Qt backend when none is.
+  // The installed backend. While none is (before the toolkit starts), a
+  // stand-in with the system's clocks that wakes nothing and shows nothing:
+  // a modal loop returns at once, a box or a file dialog is cancelled, a
+  // pop-up menu chooses nothing.
   static Backend& Current();
-  // Makes `backend` the current one (null: the Qt backend again); returns the previous.
+  // Makes `backend` the current one (null: none); returns the previous.
   static Backend* Install(Backend* backend);
 
   virtual ~Backend() = default;
 
-  // The clock behind timeGetTime and the window timers, in microseconds.
-  virtual uint64_t NowMicros() = 0;
+  // The clock behind timeGetTime and the window timers, in microseconds: the
+  // system's steady clock unless a backend says otherwise.
+  virtual uint64_t NowMicros();
   // The time of day, for what a program keeps: milliseconds since the Unix
   // epoch, UTC. The system's clock unless a backend says otherwise.
   virtual int64_t WallClockMillis();
@@ -55,4 +60,7 @@ class Backend {
   virtual UINT TrackPopup(const CMenu& menu, CPoint position, CWnd* owner) = 0;
   // The owner of modal dialogs when the program names no main window.
   virtual CWnd* MainWindow() { return nullptr; }
+  // The executable's file name without its extension, CP932, for a title
+  // when the program gives none; "" when the backend does not know it.
+  virtual std::string ProgramName() { return std::string(); }
 };

@@ -38,19 +38,26 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/HeldKeys.h"
 #include "platform/ui/MessageMap.h"
+#include "platform/ui/NativeHandle.h"
+#include "platform/ui/TimerQueue.h"
 
-class DialogWindow;
 struct DialogTemplate;
 
-class CDialog : public CWnd {
+class CDialog : public CWnd, public TimerTarget {
  public:
   explicit CDialog(int templateId, CWnd* parent = nullptr);
   ~CDialog() override;
 
   // The end code given to EndDialog; -1 when the template does not exist.
   virtual intptr_t DoModal();
+  // Builds the window, runs OnInitDialog and shows the window (unless
+  // OnInitDialog ended the dialog), with no loop of its own: a modeless
+  // dialog, which lives on the loop that runs. False when there is no template.
+  bool Create();
   void EndDialog(int code);
   bool IsEnded() const { return m_ended; }
+  // The code given to EndDialog, once the dialog has ended.
+  int EndCode() const { return m_endCode; }
   int TemplateId() const { return m_templateId; }
 
   // Binds the controls (the base calls DoDataExchange). TRUE puts the focus
@@ -64,8 +71,10 @@ class CDialog : public CWnd {
   // Default system command handling: SC_CLOSE makes a close request.
   void OnSysCommand(UINT id, LPARAM param);
 
-  // Routes a command as if its button or menu item had been chosen.
-  void SendCommand(int id);
+  void SendCommand(int id) override;
+  // Routes a system command (SC_CLOSE, an item the program appended) as if it
+  // had been chosen from the system menu.
+  void SendSysCommand(UINT id);
   // Lets every mapped key press again, as if all were released: for a point
   // after which no earlier press may hold back the next (a new question).
   void ForgetHeldKeys() { m_heldKeys.Forget(); }
@@ -121,33 +130,29 @@ class CDialog : public CWnd {
   }
 
  private:
+  // Binding a wrapper, and letting go of it when the wrapper goes first.
   friend void DDX_Control(CDataExchange* dx, int id, CWnd& wrapper);
   friend class CWnd;
-  friend class DialogWindow;
-  friend class DialogAccess;
-  friend class TimerQueue;
+  // The backend's way in for what the user does at the window.
+  friend class DialogInput;
 
-  // Builds the window and runs OnInitDialog; false when there is no template.
-  bool Create();
   void BuildMenus();
   void BuildControls();
   void FocusFirstTabStop();
   void DestroyWindow();
-  void ConnectControl(QWidget* widget);
+  void ConnectControl(NativeHandle control);
   void Bind(int id, CWnd& wrapper);
   void Unbind(CWnd& wrapper);
-  QWidget* Control(int id) const;
+  // The control with this id (the first in the template's order), null when none.
+  NativeHandle Control(int id) const;
   CWnd* Owner() const;
 
   void RouteCommand(int id);
   void RouteNotify(Notification notification);
-  void RouteTimer(UINT_PTR id);
+  void OnTimerExpired(UINT_PTR id) override;
   void RouteClose();
-  void RouteSysCommand(UINT id);
   void PressEnter();
   void PressEscape();
-  // False when the map has no such key; a repeat of a mapped key is taken
-  // without running its handler. `time`: the event's, in milliseconds.
   bool PressMappedKey(UINT key, uint64_t time, bool flaggedRepeat);
   void ReleaseKey(UINT key, uint64_t time) { m_heldKeys.Release(key, time); }
   void ShowSystemMenu(CPoint screen);
@@ -155,8 +160,7 @@ class CDialog : public CWnd {
   int m_templateId;
   CWnd* m_parent;
   const DialogTemplate* m_template = nullptr;
-  DialogWindow* m_window = nullptr;
-  std::vector<QWidget*> m_controls;  // in template order
+  NativeHandle m_window = nullptr;  // the toolkit window around the client area; null when none
   MessageMap m_map;
   HeldKeys m_heldKeys;
   CMenu m_systemMenu;

@@ -1,7 +1,7 @@
 #include "platform/ui/CMenu.h"
 
 #include "platform/ui/Backend.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/Resources.h"
 
 CMenu::CMenu() = default;
@@ -66,7 +66,6 @@ bool CMenu::HasCommand(UINT command) const {
 UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
   const UINT command = Backend::Current().TrackPopup(*this, CPoint{x, y}, owner);
   if (flags & TPM_RETURNCMD) return command;
-  if (command != 0)
-    if (auto* dialog = dynamic_cast<CDialog*>(owner)) dialog->SendCommand(static_cast<int>(command));
+  if (command != 0 && owner) owner->SendCommand(static_cast<int>(command));
   return command != 0;
 }

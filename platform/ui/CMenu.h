@@ -38,13 +38,15 @@ class CMenu {
   // was chosen.
   UINT TrackPopupMenu(UINT flags, int x, int y, CWnd* owner);
 
- private:
-  friend class MenuBuilder;
+  // The items as they are kept, for the backend that draws the menu.
   struct Item {
     std::string text;
     UINT command = 0;
     bool separator = false;
     std::unique_ptr<CMenu> popup;
   };
+  const std::vector<Item>& Items() const { return m_items; }
+
+ private:
   std::vector<Item> m_items;
 };

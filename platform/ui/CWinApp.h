@@ -22,9 +22,10 @@ class CWinApp {
   virtual int ExitInstance();
   HICON LoadIcon(int id) const;
 
-  // Starts the toolkit on the command line and runs the one application
-  // object's InitInstance; returns its ExitInstance. A toolkit that finds no
-  // display ends the process as NoDisplay.h says.
+  // Starts the toolkit on the command line, installs its backend for the rest
+  // of the process and runs the one application object's InitInstance;
+  // returns its ExitInstance. A toolkit that finds no display ends the process
+  // as NoDisplay.h says.
   static int Run(int argc, char** argv);
   // The application's title, CP932: the caption of message boxes that have
   // none of their own. String AFX_IDS_APP_TITLE when the resources hold it, else

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/base/WinTypes.h"
+#include "platform/ui/NativeHandle.h"
 
 class CDialog;
 class CFont;
-class QWidget;
 
 class CWnd {
  public:
@@ -43,16 +43,18 @@ class CWnd {
   void SetFont(CFont* font, BOOL redraw = TRUE);
   // Moves the window to the top of its siblings without moving or sizing it.
   void BringWindowToTop();
-  bool IsAttached() const { return m_widget != nullptr; }
-
- protected:
-  QWidget* Widget() const { return m_widget; }
+  // Routes a command as if its button or menu item had been chosen: a dialog
+  // takes it by its map; a control takes none.
+  virtual void SendCommand(int /*id*/) {}
+  bool IsAttached() const { return m_native != nullptr; }
+  // The toolkit's object behind the window, for the backend (and what drives
+  // windows through it) to act on; null when detached.
+  NativeHandle Native() const { return m_native; }
 
  private:
   friend class CDialog;
-  friend class DialogAccess;
-  void Attach(QWidget* widget) { m_widget = widget; }
+  void Attach(NativeHandle native) { m_native = native; }
 
-  QWidget* m_widget = nullptr;
+  NativeHandle m_native = nullptr;
   CDialog* m_binder = nullptr;  // the dialog that bound this wrapper by DDX_Control
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/ui/Backend.h"
-#include "platform/ui/CDialog.h"
 
 namespace {
 
@@ -22,13 +21,13 @@ std::list<TimerQueue::Entry>& TimerQueue::Entries() {
 
 uint64_t TimerQueue::NowMicros() { return Backend::Current().NowMicros(); }
 
-TimerQueue::Entry* TimerQueue::Find(const CDialog* window, UINT_PTR id) {
+TimerQueue::Entry* TimerQueue::Find(const TimerTarget* window, UINT_PTR id) {
   for (Entry& entry : Entries())
     if (entry.window == window && entry.id == id) return &entry;
   return nullptr;
 }
 
-void TimerQueue::Set(CDialog* window, UINT_PTR id, UINT period) {
+void TimerQueue::Set(TimerTarget* window, UINT_PTR id, UINT period) {
   const uint64_t micros = (period == 0 ? 1 : period) * kMicrosPerMs;
   Entry* entry = Find(window, id);
   if (!entry) {
@@ -41,7 +40,7 @@ void TimerQueue::Set(CDialog* window, UINT_PTR id, UINT period) {
   Reschedule();
 }
 
-bool TimerQueue::Kill(CDialog* window, UINT_PTR id) {
+bool TimerQueue::Kill(TimerTarget* window, UINT_PTR id) {
   auto& entries = Entries();
   for (auto it = entries.begin(); it != entries.end(); ++it) {
     if (it->window != window || it->id != id) continue;
@@ -52,12 +51,12 @@ bool TimerQueue::Kill(CDialog* window, UINT_PTR id) {
   return false;
 }
 
-void TimerQueue::KillAll(CDialog* window) {
+void TimerQueue::KillAll(TimerTarget* window) {
   Entries().remove_if([window](const Entry& entry) { return entry.window == window; });
   Reschedule();
 }
 
-bool TimerQueue::IsRunning(const CDialog* window, UINT_PTR id) { return Find(window, id) != nullptr; }
+bool TimerQueue::IsRunning(const TimerTarget* window, UINT_PTR id) { return Find(window, id) != nullptr; }
 
 TimerQueue::Entry* TimerQueue::EarliestDue(uint64_t limit) {
   Entry* earliest = nullptr;
@@ -70,14 +69,14 @@ TimerQueue::Entry* TimerQueue::EarliestDue(uint64_t limit) {
   return earliest;
 }
 
-void TimerQueue::Deliver(CDialog* window, UINT_PTR id, uint64_t sequence) {
+void TimerQueue::Deliver(TimerTarget* window, UINT_PTR id, uint64_t sequence) {
   const Entry* entry = Find(window, id);
-  if (entry && entry->sequence == sequence) window->RouteTimer(id);  // not killed or restarted meanwhile
+  if (entry && entry->sequence == sequence) window->OnTimerExpired(id);  // not killed or restarted meanwhile
 }
 
 void TimerQueue::FireDue(uint64_t now) {
   struct Due {
-    CDialog* window;
+    TimerTarget* window;
     UINT_PTR id;
     uint64_t sequence;
   };

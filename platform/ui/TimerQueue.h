@@ -12,14 +12,21 @@
 
 #include "platform/base/WinTypes.h"
 
-class CDialog;
+// What a timer's expiry reaches: a window's timer handler.
+class TimerTarget {
+ public:
+  virtual void OnTimerExpired(UINT_PTR id) = 0;
+
+ protected:
+  ~TimerTarget() = default;
+};
 
 class TimerQueue {
  public:
-  static void Set(CDialog* window, UINT_PTR id, UINT period);
-  static bool Kill(CDialog* window, UINT_PTR id);
-  static void KillAll(CDialog* window);
-  static bool IsRunning(const CDialog* window, UINT_PTR id);
+  static void Set(TimerTarget* window, UINT_PTR id, UINT period);
+  static bool Kill(TimerTarget* window, UINT_PTR id);
+  static void KillAll(TimerTarget* window);
+  static bool IsRunning(const TimerTarget* window, UINT_PTR id);
 
   // Fires each timer due by `now` (microseconds) once, earliest first.
   static void FireDue(uint64_t now);
@@ -34,7 +41,7 @@ class TimerQueue {
 
  private:
   struct Entry {
-    CDialog* window;
+    TimerTarget* window;
     UINT_PTR id;
     uint64_t period;  // microseconds
     uint64_t due;     // microseconds on the schedule's clock
@@ -42,9 +49,9 @@ class TimerQueue {
   };
   static std::list<Entry>& Entries();
   static uint64_t NowMicros();
-  static Entry* Find(const CDialog* window, UINT_PTR id);
+  static Entry* Find(const TimerTarget* window, UINT_PTR id);
   static Entry* EarliestDue(uint64_t limit);
-  static void Deliver(CDialog* window, UINT_PTR id, uint64_t sequence);
+  static void Deliver(TimerTarget* window, UINT_PTR id, uint64_t sequence);
   // Asks the backend to wake the timers at the earliest due time.
   static void Reschedule();
 };

@@ -16,7 +16,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/Resources.h"
-#include "platform/ui/qt/DialogAccess.h"
+#include "platform/ui/qt/Automation.h"
 #include "platform/ui/qt/TextCodec.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestResources.h"
@@ -66,7 +66,7 @@ class ChartTest : public WindowTest {
     Resources::Install(WindowTestResources());
   }
 
-  QChart* Chart(int id) { return static_cast<QChartView*>(DialogAccess::Control(window, id))->chart(); }
+  QChart* Chart(int id) { return static_cast<QChartView*>(Automation::Control(window, id))->chart(); }
   QValueAxis* ValueAxis(int id, Qt::Alignment side) {
     for (QAbstractAxis* axis : Chart(id)->axes(Qt::Vertical))
       if (axis->alignment() == side) return static_cast<QValueAxis*>(axis);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/qt/Automation.h"
 #include "platform/ui/qt/ControlFactory.h"
-#include "platform/ui/qt/DialogAccess.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
@@ -38,7 +38,7 @@ TEST_F(WindowTest, ControlsTellTheirRoleAndName) {
       {"check box", options, IDC_OPTION0, QAccessible::CheckBox, u8"閉じる前に確かめる"},
   };
   for (const Case& c : cases) {
-    QAccessibleInterface* control = Accessible(DialogAccess::Control(c.dialog, c.id));
+    QAccessibleInterface* control = Accessible(Automation::Control(c.dialog, c.id));
     ASSERT_NE(control, nullptr) << c.what;
     EXPECT_EQ(control->role(), c.role) << c.what;
     EXPECT_EQ(control->text(QAccessible::Name).toStdString(), c.utf8Name) << c.what;
@@ -51,7 +51,7 @@ TEST_F(WindowTest, RadioButtonsTellWhichIsChecked) {
   ASSERT_TRUE(driver.Click(form, IDC_RADIO0 + 2));
   form.CheckDlgButton(IDC_RADIO0, BST_CHECKED);  // the program may check a second one
   for (int i = 0; i < 4; ++i) {
-    const QAccessible::State state = Accessible(DialogAccess::Control(form, IDC_RADIO0 + i))->state();
+    const QAccessible::State state = Accessible(Automation::Control(form, IDC_RADIO0 + i))->state();
     EXPECT_TRUE(state.checkable) << i;
     EXPECT_EQ(state.checked, i == 0 || i == 2) << i;
   }
@@ -62,9 +62,9 @@ TEST_F(WindowTest, RadioButtonsTellWhichIsChecked) {
 TEST_F(WindowTest, ControlsComeInTheTemplatesOrderWhateverTheirStacking) {
   CDialog form(IDD_FORM);
   ASSERT_TRUE(driver.Open(form));
-  DialogAccess::Control(form, IDC_EDIT)->raise();
-  DialogAccess::Control(form, IDC_TABS)->raise();
-  QAccessibleInterface* client = Accessible(DialogAccess::Control(form, IDC_TABS)->parentWidget());
+  Automation::Control(form, IDC_EDIT)->raise();
+  Automation::Control(form, IDC_TABS)->raise();
+  QAccessibleInterface* client = Accessible(Automation::Control(form, IDC_TABS)->parentWidget());
   std::vector<int> ids;
   for (int i = 0; i < client->childCount(); ++i)
     ids.push_back(ControlFactory::IdOf(static_cast<QWidget*>(client->child(i)->object())));
@@ -79,8 +79,8 @@ TEST_F(WindowTest, MainWindowIsAFrameAndAnOwnedWindowADialog) {
   driver.SetMainWindow(&main);
   CDialog options(IDD_OPTIONS);
   ASSERT_TRUE(driver.Open(options));
-  QAccessibleInterface* frame = Accessible(DialogAccess::Window(main));
-  QAccessibleInterface* dialog = Accessible(DialogAccess::Window(options));
+  QAccessibleInterface* frame = Accessible(Automation::Window(main));
+  QAccessibleInterface* dialog = Accessible(Automation::Window(options));
   EXPECT_EQ(frame->role(), QAccessible::Window);
   EXPECT_EQ(frame->text(QAccessible::Name).toStdString(), u8"配置");
   EXPECT_EQ(dialog->role(), QAccessible::Dialog);

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "platform/ui/CDialog.h"
-#include "platform/ui/qt/DialogAccess.h"
+#include "platform/ui/qt/Automation.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "tests/platform/TestResources.h"
 #include "tests/support/WindowTest.h"
@@ -26,7 +26,7 @@ TEST_F(WindowTest, WindowsKeepTheirSizeAndOnlyTheMainWindowMinimises) {
   };
   for (const Case& c :
        {Case{"main window", main, true}, Case{"dialog", options, false}, Case{"about box", about, false}}) {
-    const QWidget* window = DialogAccess::Window(c.dialog);
+    const QWidget* window = Automation::Window(c.dialog);
     EXPECT_EQ(window->minimumSize(), window->size()) << c.what;
     EXPECT_EQ(window->maximumSize(), window->size()) << c.what;
     EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), c.minimises) << c.what;

@@ -21,6 +21,7 @@
 #include "platform/ui/qt/ListView.h"
 #include "platform/ui/qt/ListViewRoles.h"
 #include "platform/ui/qt/MenuBuilder.h"
+#include "platform/ui/qt/NativeWidget.h"
 #include "platform/ui/qt/TabControl.h"
 #include "platform/ui/qt/WidgetText.h"
 
@@ -40,6 +41,8 @@ std::set<int> RowsOf(const QItemSelection& selection) {
 
 }  // namespace
 
+void DDX_Control(CDataExchange* dx, int id, CWnd& wrapper) { dx->Dialog()->Bind(id, wrapper); }
+
 CDialog::CDialog(int templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
 CDialog::~CDialog() { DestroyWindow(); }
@@ -52,15 +55,16 @@ bool CDialog::Create() {
   m_endCode = 0;
   const CRect client = DialogUnits::ToPixels(0, 0, m_template->cx, m_template->cy);
   CWnd* owner = Owner();
-  m_window = new DialogWindow(this, client.Width(), client.Height(), owner ? owner->Widget() : nullptr);
-  Attach(m_window->Client());
-  WidgetText::Set(m_window->Client(), m_template->caption);
-  m_window->Client()->setFont(FontMapper::DialogFont(m_template->fontFace, m_template->fontPoints));
+  auto* window = new DialogWindow(this, client.Width(), client.Height(), owner ? Widget(*owner) : nullptr);
+  m_window = ToHandle(window);
+  Attach(ToHandle(window->Client()));
+  WidgetText::Set(window->Client(), m_template->caption);
+  window->Client()->setFont(FontMapper::DialogFont(m_template->fontFace, m_template->fontPoints));
   BuildMenus();
   BuildControls();
   const BOOL focusFirst = OnInitDialog();
   if (m_ended) return true;
-  m_window->show();
+  window->show();
   if (focusFirst) FocusFirstTabStop();
   return true;
 }
@@ -72,26 +76,29 @@ void CDialog::BuildMenus() {
 }
 
 void CDialog::BuildControls() {
+  DialogWindow* window = DialogWindow::Of(m_window);
   int group = 0;
   for (const ControlTemplate& control : m_template->controls) {
     if (control.style & kGroup) ++group;
     QWidget* widget =
-        ControlFactory::Create(control, group, static_cast<int>(m_controls.size()), m_window->Client());
-    m_window->Watch(widget);
-    ConnectControl(widget);
-    m_controls.push_back(widget);
+        ControlFactory::Create(control, group, static_cast<int>(window->Controls().size()), window->Client());
+    window->Watch(widget);
+    ConnectControl(ToHandle(widget));
+    window->AddControl(widget);
   }
-  ControlFactory::LinkLabels(m_controls);
-  for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) (*it)->raise();  // first on top
+  const std::vector<QWidget*>& controls = window->Controls();
+  ControlFactory::LinkLabels(controls);
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it) (*it)->raise();  // first on top
 }
 
 void CDialog::FocusFirstTabStop() {
-  for (QWidget* widget : m_controls)
+  for (QWidget* widget : DialogWindow::Of(m_window)->Controls())
     if (widget->focusPolicy() == Qt::StrongFocus && !widget->isHidden() && widget->isEnabled())
       return widget->setFocus(Qt::TabFocusReason);
 }
 
-void CDialog::ConnectControl(QWidget* widget) {
+void CDialog::ConnectControl(NativeHandle control) {
+  QWidget* widget = ToWidget(control);
   const int id = ControlFactory::IdOf(widget);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     QObject::connect(button, &QAbstractButton::clicked, [this, id] { RouteCommand(id); });
@@ -115,7 +122,7 @@ void CDialog::ConnectControl(QWidget* widget) {
     QObject::connect(tree, &QAbstractItemView::clicked, [this, id](const QModelIndex& index) {
       RouteNotify({id, NM_CLICK, index.row()});
     });
-    m_window->Watch(tree->viewport());  // its mouse presses set the message position
+    DialogWindow::Of(m_window)->Watch(tree->viewport());  // its mouse presses set the message position
     QObject::connect(tree, &QWidget::customContextMenuRequested, [this, id, tree](const QPoint& at) {
       const QModelIndex index = tree->indexAt(at);
       RouteNotify({id, NM_RCLICK, index.isValid() ? index.row() : -1});
@@ -125,7 +132,7 @@ void CDialog::ConnectControl(QWidget* widget) {
 
 void CDialog::DestroyWindow() {
   if (!m_window) return;
-  DialogWindow* window = m_window;
+  DialogWindow* window = DialogWindow::Of(m_window);
   m_window = nullptr;  // no message reaches the handlers from here on
   TimerQueue::KillAll(this);
   for (CWnd* wrapper : m_bound) {
@@ -134,7 +141,6 @@ void CDialog::DestroyWindow() {
   }
   m_bound.clear();
   m_items.clear();
-  m_controls.clear();
   Attach(nullptr);
   delete window;
 }
@@ -155,7 +161,7 @@ intptr_t CDialog::DoModal() {
 void CDialog::EndDialog(int code) {
   m_endCode = code;
   m_ended = true;
-  if (m_window) m_window->hide();
+  if (m_window) DialogWindow::Of(m_window)->hide();
   Backend::Current().EndModal(*this);
 }
 
@@ -181,6 +187,11 @@ void CDialog::OnSysCommand(UINT id, LPARAM /*param*/) {
 
 void CDialog::SendCommand(int id) { RouteCommand(id); }
 
+void CDialog::SendSysCommand(UINT id) {
+  if (!m_window) return;
+  if (!m_map.SysCommand(id, 0)) OnSysCommand(id, 0);
+}
+
 void CDialog::RouteCommand(int id) {
   if (!m_window) return;
   if (m_map.Command(id)) return;
@@ -194,7 +205,7 @@ void CDialog::RouteNotify(Notification notification) {
   m_map.Notify(&notification, &result);
 }
 
-void CDialog::RouteTimer(UINT_PTR id) {
+void CDialog::OnTimerExpired(UINT_PTR id) {
   if (m_window) m_map.Timer(id);
 }
 
@@ -203,22 +214,17 @@ void CDialog::RouteClose() {
   if (!m_map.Close()) OnClose();
 }
 
-void CDialog::RouteSysCommand(UINT id) {
-  if (!m_window) return;
-  if (!m_map.SysCommand(id, 0)) OnSysCommand(id, 0);
-}
-
 void CDialog::PressEnter() {
   if (!m_window) return;
   int id = IDOK;
-  QWidget* focus = m_window->focusWidget();
+  QWidget* focus = DialogWindow::Of(m_window)->focusWidget();
   if (focus && IsPushButton(focus) && !focus->isHidden() && focus->isEnabled()) {
     id = ControlFactory::IdOf(focus);
   } else {
     for (const ControlTemplate& control : m_template->controls)
       if (control.kind == ControlKind::DefPushButton) id = control.id;
   }
-  QWidget* button = Control(id);
+  QWidget* button = ToWidget(Control(id));
   if (button && !button->isEnabled()) return;  // a disabled default button takes nothing
   RouteCommand(id);
 }
@@ -234,13 +240,11 @@ bool CDialog::PressMappedKey(UINT key, uint64_t time, bool flaggedRepeat) {
 void CDialog::ShowSystemMenu(CPoint screen) {
   if (!GetSystemMenu(FALSE)) return;
   const UINT command = m_systemMenu.TrackPopupMenu(TPM_RETURNCMD, screen.x, screen.y, this);
-  if (command != 0) RouteSysCommand(command);
+  if (command != 0) SendSysCommand(command);
 }
 
-QWidget* CDialog::Control(int id) const {
-  for (QWidget* widget : m_controls)  // template order: the first of equal ids wins
-    if (ControlFactory::IdOf(widget) == id) return widget;
-  return nullptr;
+NativeHandle CDialog::Control(int id) const {
+  return m_window ? ToHandle(DialogWindow::Of(m_window)->Control(id)) : nullptr;
 }
 
 void CDialog::Bind(int id, CWnd& wrapper) {
@@ -256,11 +260,11 @@ void CDialog::Unbind(CWnd& wrapper) {
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {
-  QWidget* widget = Control(id);
-  if (!widget) return nullptr;
+  const NativeHandle control = Control(id);
+  if (!control) return nullptr;
   std::unique_ptr<CWnd>& item = m_items[id];
   if (!item) item = std::make_unique<CWnd>();
-  item->Attach(widget);
+  item->Attach(control);
   return item.get();
 }
 
@@ -276,11 +280,11 @@ int CDialog::GetDlgItemText(int id, char* buffer, int size) const {
 }
 
 void CDialog::CheckDlgButton(int id, UINT check) {
-  if (auto* button = qobject_cast<QAbstractButton*>(Control(id))) button->setChecked(check != 0);
+  if (auto* button = qobject_cast<QAbstractButton*>(ToWidget(Control(id)))) button->setChecked(check != 0);
 }
 
 UINT CDialog::IsDlgButtonChecked(int id) const {
-  auto* button = qobject_cast<QAbstractButton*>(Control(id));
+  auto* button = qobject_cast<QAbstractButton*>(ToWidget(Control(id)));
   return button && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
 }
 
@@ -305,7 +309,7 @@ CMenu* CDialog::GetMenu() { return m_window && m_template->menuId != 0 ? &m_menu
 // The toolkit's bar is built afresh from the data, its old menus with it.
 void CDialog::DrawMenuBar() {
   if (!GetMenu()) return;
-  QMenuBar* bar = m_window->MenuBar();
+  QMenuBar* bar = DialogWindow::Of(m_window)->MenuBar();
   for (QAction* top : bar->actions()) delete top->menu();
   bar->clear();
   MenuBuilder::Fill(bar, m_menuBar);
@@ -317,8 +321,8 @@ void CDialog::DrawMenuBar() {
 HICON CDialog::SetIcon(HICON icon, BOOL /*bigIcon*/) {
   const HICON previous = m_icon;
   m_icon = icon;
-  if (m_window && icon) m_window->setWindowIcon(QIcon(QPixmap(icon->xpm)));
+  if (m_window && icon) DialogWindow::Of(m_window)->setWindowIcon(QIcon(QPixmap(icon->xpm)));
   return previous;
 }
 
-BOOL CDialog::IsIconic() const { return m_window && m_window->isMinimized(); }
+BOOL CDialog::IsIconic() const { return m_window && DialogWindow::Of(m_window)->isMinimized(); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/qt/ListViewRoles.h"
+#include "platform/ui/qt/NativeWidget.h"
 #include "platform/ui/qt/TextCodec.h"
 
 namespace {
@@ -127,7 +128,7 @@ ListRow* ListedRow(QWidget* widget, int row) {
 }  // namespace
 
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   if (!tree) return 0;
   const DWORD previous = GetExtendedStyle();
   tree->setProperty(kExtendedStyleProperty, static_cast<uint>(style));
@@ -137,12 +138,12 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style) {
 }
 
 DWORD CListCtrl::GetExtendedStyle() const {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   return tree ? tree->property(kExtendedStyleProperty).toUInt() : 0;
 }
 
 int CListCtrl::InsertColumn(int index, const char* caption, int /*format*/, int width) {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   if (!tree) return -1;
   PendingRows::Flush(tree);
   QTreeWidgetItem* header = tree->headerItem();
@@ -161,12 +162,12 @@ int CListCtrl::InsertColumn(int index, const char* caption, int /*format*/, int 
 }
 
 int CListCtrl::GetColumnCount() const {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   return tree ? tree->headerItem()->data(0, kColumns).toInt() : 0;
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width) {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   if (!tree || column < 0 || column >= GetColumnCount()) return FALSE;
   PendingRows::Flush(tree);
   QHeaderView* header = tree->header();
@@ -179,14 +180,14 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
 }
 
 int CListCtrl::GetColumnWidth(int column) const {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   return tree && column >= 0 && column < GetColumnCount() ? tree->columnWidth(column) : 0;
 }
 
 int CListCtrl::InsertItem(int index, const char* text) { return InsertItem(index, text, 0); }
 
 int CListCtrl::InsertItem(int index, const char* text, DWORD_PTR data) {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   if (!tree) return -1;
   const int count = GetItemCount();
   index = index < 0 || index > count ? count : index;
@@ -203,36 +204,36 @@ int CListCtrl::InsertItem(int index, const char* text, DWORD_PTR data) {
 }
 
 BOOL CListCtrl::SetItemText(int row, int column, const char* text) {
-  ListRow* item = Row(Widget(), row);
+  ListRow* item = Row(Widget(*this), row);
   if (!item || column < 0 || column >= GetColumnCount()) return FALSE;
   item->SetCell(column, text);
   return TRUE;
 }
 
 std::string CListCtrl::GetItemText(int row, int column) const {
-  ListRow* item = Row(Widget(), row);
+  ListRow* item = Row(Widget(*this), row);
   return item ? item->Cell(column) : std::string();
 }
 
 BOOL CListCtrl::SetItemData(int row, DWORD_PTR data) {
-  QTreeWidgetItem* item = ListedRow(Widget(), row);
+  QTreeWidgetItem* item = ListedRow(Widget(*this), row);
   if (!item) return FALSE;
   item->setData(0, kData, QVariant::fromValue<quintptr>(data));  // the dialog hears of it
   return TRUE;
 }
 
 DWORD_PTR CListCtrl::GetItemData(int row) const {
-  QTreeWidgetItem* item = Row(Widget(), row);
+  QTreeWidgetItem* item = Row(Widget(*this), row);
   return item ? item->data(0, kData).value<quintptr>() : 0;
 }
 
 int CListCtrl::GetItemCount() const {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   return tree ? tree->topLevelItemCount() + PendingCount(tree) : 0;
 }
 
 int CListCtrl::GetNextItem(int start, UINT flags) const {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   if (!tree) return -1;
   PendingRows::Flush(tree);
   for (int row = start + 1; row < tree->topLevelItemCount(); ++row)
@@ -241,7 +242,7 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
 }
 
 BOOL CListCtrl::DeleteItem(int row) {
-  QTreeWidgetItem* item = ListedRow(Widget(), row);
+  QTreeWidgetItem* item = ListedRow(Widget(*this), row);
   if (!item) return FALSE;
   const QSignalBlocker quiet(item->treeWidget()->selectionModel());  // no notice for a row that goes
   delete item;
@@ -249,7 +250,7 @@ BOOL CListCtrl::DeleteItem(int row) {
 }
 
 BOOL CListCtrl::DeleteAllItems() {
-  QTreeWidget* tree = Tree(Widget());
+  QTreeWidget* tree = Tree(Widget(*this));
   if (!tree) return FALSE;
   if (PendingRows* pending = PendingRows::Of(tree, false)) pending->Discard();
   const QSignalBlocker quiet(tree->selectionModel());

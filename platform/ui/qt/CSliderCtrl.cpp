@@ -2,6 +2,8 @@
 
 #include <QSlider>
 
+#include "platform/ui/qt/NativeWidget.h"
+
 namespace {
 
 QSlider* Slider(QWidget* widget) { return qobject_cast<QSlider*>(widget); }
@@ -9,14 +11,14 @@ QSlider* Slider(QWidget* widget) { return qobject_cast<QSlider*>(widget); }
 }  // namespace
 
 void CSliderCtrl::SetRange(int minimum, int maximum, BOOL /*redraw*/) {
-  if (QSlider* slider = Slider(Widget())) slider->setRange(minimum, maximum);
+  if (QSlider* slider = Slider(Widget(*this))) slider->setRange(minimum, maximum);
 }
 
 void CSliderCtrl::SetPos(int position) {
-  if (QSlider* slider = Slider(Widget())) slider->setValue(position);
+  if (QSlider* slider = Slider(Widget(*this))) slider->setValue(position);
 }
 
 int CSliderCtrl::GetPos() const {
-  QSlider* slider = Slider(Widget());
+  QSlider* slider = Slider(Widget(*this));
   return slider ? slider->value() : 0;
 }

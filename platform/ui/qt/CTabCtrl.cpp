@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "platform/ui/qt/NativeWidget.h"
 #include "platform/ui/qt/TabControl.h"
 #include "platform/ui/qt/TextCodec.h"
 
@@ -15,7 +16,7 @@ QTabBar* Bar(QWidget* widget) {
 }  // namespace
 
 int CTabCtrl::InsertItem(int index, const char* caption) {
-  QTabBar* bar = Bar(Widget());
+  QTabBar* bar = Bar(Widget(*this));
   if (!bar) return -1;
   const QSignalBlocker quiet(bar);
   const std::string bytes = caption ? caption : "";
@@ -25,12 +26,12 @@ int CTabCtrl::InsertItem(int index, const char* caption) {
 }
 
 int CTabCtrl::GetCurSel() const {
-  QTabBar* bar = Bar(Widget());
+  QTabBar* bar = Bar(Widget(*this));
   return bar ? bar->currentIndex() : -1;
 }
 
 int CTabCtrl::SetCurSel(int index) {
-  QTabBar* bar = Bar(Widget());
+  QTabBar* bar = Bar(Widget(*this));
   if (!bar) return -1;
   const int previous = bar->currentIndex();
   const QSignalBlocker quiet(bar);
@@ -39,12 +40,12 @@ int CTabCtrl::SetCurSel(int index) {
 }
 
 int CTabCtrl::GetItemCount() const {
-  QTabBar* bar = Bar(Widget());
+  QTabBar* bar = Bar(Widget(*this));
   return bar ? bar->count() : 0;
 }
 
 std::string CTabCtrl::GetItemText(int index) const {
-  QTabBar* bar = Bar(Widget());
+  QTabBar* bar = Bar(Widget(*this));
   if (!bar || index < 0 || index >= bar->count()) return std::string();
   const QByteArray bytes = bar->tabData(index).toByteArray();
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));

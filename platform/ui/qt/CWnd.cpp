@@ -9,6 +9,7 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/qt/FontMapper.h"
+#include "platform/ui/qt/NativeWidget.h"
 #include "platform/ui/qt/WidgetText.h"
 
 namespace {
@@ -28,25 +29,27 @@ CWnd::~CWnd() {
 }
 
 BOOL CWnd::ShowWindow(int command) {
-  if (!m_widget) return FALSE;
-  const BOOL wasVisible = !Outer(m_widget)->isHidden();
-  Outer(m_widget)->setVisible(command != SW_HIDE);
+  if (!m_native) return FALSE;
+  QWidget* outer = Outer(Widget(*this));
+  const BOOL wasVisible = !outer->isHidden();
+  outer->setVisible(command != SW_HIDE);
   return wasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_widget && !Outer(m_widget)->isHidden(); }
+BOOL CWnd::IsWindowVisible() const { return m_native && !Outer(Widget(*this))->isHidden(); }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-  if (!m_widget) return FALSE;
-  const BOOL wasDisabled = !Outer(m_widget)->isEnabled();
-  Outer(m_widget)->setEnabled(enable != FALSE);
+  if (!m_native) return FALSE;
+  QWidget* outer = Outer(Widget(*this));
+  const BOOL wasDisabled = !outer->isEnabled();
+  outer->setEnabled(enable != FALSE);
   return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_widget && Outer(m_widget)->isEnabled(); }
+BOOL CWnd::IsWindowEnabled() const { return m_native && Outer(Widget(*this))->isEnabled(); }
 
 void CWnd::SetWindowText(const char* text) {
-  if (m_widget) WidgetText::Set(m_widget, text ? text : "");
+  if (m_native) WidgetText::Set(Widget(*this), text ? text : "");
 }
 
 int CWnd::GetWindowText(char* buffer, int size) const {
@@ -60,7 +63,7 @@ int CWnd::GetWindowText(char* buffer, int size) const {
 }
 
 void CWnd::GetWindowText(std::string& text) const {
-  text = m_widget ? WidgetText::Get(m_widget) : std::string();
+  text = m_native ? WidgetText::Get(Widget(*this)) : std::string();
 }
 
 int CWnd::GetWindowTextLength() const {
@@ -70,8 +73,8 @@ int CWnd::GetWindowTextLength() const {
 }
 
 void CWnd::GetWindowRect(CRect* rect) const {
-  if (!m_widget) return void(*rect = CRect());
-  QWidget* outer = Outer(m_widget);
+  if (!m_native) return void(*rect = CRect());
+  QWidget* outer = Outer(Widget(*this));
   if (outer->isWindow())
     *rect = ToRect(outer->frameGeometry().topLeft(), outer->frameGeometry().size());
   else
@@ -79,22 +82,23 @@ void CWnd::GetWindowRect(CRect* rect) const {
 }
 
 void CWnd::GetClientRect(CRect* rect) const {
-  *rect = m_widget ? ToRect(QPoint(0, 0), m_widget->size()) : CRect();
+  *rect = m_native ? ToRect(QPoint(0, 0), Widget(*this)->size()) : CRect();
 }
 
 void CWnd::ScreenToClient(CRect* rect) const {
-  if (!m_widget) return;
-  const QPoint origin = m_widget->mapToGlobal(QPoint(0, 0));
+  if (!m_native) return;
+  const QPoint origin = Widget(*this)->mapToGlobal(QPoint(0, 0));
   *rect = {rect->left - origin.x(), rect->top - origin.y(), rect->right - origin.x(),
            rect->bottom - origin.y()};
 }
 
 void CWnd::SetFont(CFont* font, BOOL redraw) {
-  if (!m_widget || !font) return;
-  m_widget->setFont(FontMapper::ToQFont(*font));
-  if (redraw) m_widget->update();
+  if (!m_native || !font) return;
+  QWidget* widget = Widget(*this);
+  widget->setFont(FontMapper::ToQFont(*font));
+  if (redraw) widget->update();
 }
 
 void CWnd::BringWindowToTop() {
-  if (m_widget) Outer(m_widget)->raise();
+  if (m_native) Outer(Widget(*this))->raise();
 }

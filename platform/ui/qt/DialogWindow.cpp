@@ -9,11 +9,13 @@
 #include <QWindow>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/DialogInput.h"
 #include "platform/ui/MessagePosition.h"
 #include "platform/ui/qt/Accessibility.h"
 #include "platform/ui/qt/ControlFactory.h"
 #include "platform/ui/qt/FramePacer.h"
 #include "platform/ui/qt/MultiLineEdit.h"
+#include "platform/ui/qt/NativeWidget.h"
 #include "platform/ui/qt/TabControl.h"
 
 namespace {
@@ -59,11 +61,19 @@ QMenuBar* DialogWindow::MenuBar() {
 
 void DialogWindow::Watch(QWidget* control) { control->installEventFilter(this); }
 
+QWidget* DialogWindow::Control(int id) const {
+  for (QWidget* control : m_controls)
+    if (ControlFactory::IdOf(control) == id) return control;
+  return nullptr;
+}
+
+DialogWindow* DialogWindow::Of(NativeHandle window) { return static_cast<DialogWindow*>(ToWidget(window)); }
+
 // A window disabled under a modal dialog keeps its close box, but ignores it:
 // the owner of an open dialog neither saves nor ends behind it.
 void DialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();  // the dialog decides whether the window ends
-  if (isEnabled()) m_dialog->RouteClose();
+  if (isEnabled()) DialogInput::RequestClose(*m_dialog);
 }
 
 // Another window has the keyboard now: the releases of keys held here go there.
@@ -84,7 +94,7 @@ void DialogWindow::keyReleaseEvent(QKeyEvent* event) {
 // Any key's release, whoever took its press: a release that comes twice on
 // its way up to the window changes nothing.
 void DialogWindow::HandleRelease(const QKeyEvent& key) {
-  m_dialog->ReleaseKey(static_cast<UINT>(key.key()), key.timestamp());
+  DialogInput::ReleaseKey(*m_dialog, static_cast<UINT>(key.key()), key.timestamp());
 }
 
 bool DialogWindow::HandleKey(QWidget* target, QKeyEvent* key) {
@@ -92,16 +102,16 @@ bool DialogWindow::HandleKey(QWidget* target, QKeyEvent* key) {
   if (isReturn) {
     auto* edit = dynamic_cast<MultiLineEdit*>(target);
     if (edit && (edit->WantsReturn() || (key->modifiers() & Qt::ControlModifier))) return false;
-    m_dialog->PressEnter();
+    DialogInput::PressEnter(*m_dialog);
     return true;
   }
   if (key->key() == Qt::Key_Escape) {
-    m_dialog->PressEscape();
+    DialogInput::PressEscape(*m_dialog);
     return true;
   }
   if (IsSystemMenuKey(*key)) {
     const QPoint corner = m_client->mapToGlobal(QPoint(0, 0));
-    m_dialog->ShowSystemMenu(CPoint{corner.x(), corner.y()});
+    DialogInput::ShowSystemMenu(*m_dialog, CPoint{corner.x(), corner.y()});
     return true;
   }
   return HandleMappedKey(target, *key);
@@ -115,7 +125,8 @@ bool DialogWindow::HandleMappedKey(const QWidget* target, const QKeyEvent& key) 
   if (!isCharacter || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
     return false;
   if (target->testAttribute(Qt::WA_InputMethodEnabled)) return false;
-  return m_dialog->PressMappedKey(static_cast<UINT>(key.key()), key.timestamp(), key.isAutoRepeat());
+  return DialogInput::PressMappedKey(*m_dialog, static_cast<UINT>(key.key()), key.timestamp(),
+                                     key.isAutoRepeat());
 }
 
 // Desktops take Alt+Space for their own window menu; Shift+F10 and the Menu
@@ -169,7 +180,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
       // press: the control with the focus shows no menu of its own for them.
       if (menu->reason() != QContextMenuEvent::Mouse) return true;
       if (!widget || !IsFreeArea(widget, menu->pos())) return false;
-      m_dialog->ShowSystemMenu(CPoint{menu->globalPos().x(), menu->globalPos().y()});
+      DialogInput::ShowSystemMenu(*m_dialog, CPoint{menu->globalPos().x(), menu->globalPos().y()});
       return true;
     }
     default:

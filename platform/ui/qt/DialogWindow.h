@@ -8,6 +8,10 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include <vector>
+
+#include "platform/ui/NativeHandle.h"
+
 class CDialog;
 
 class DialogWindow : public QWidget {
@@ -26,6 +30,13 @@ class DialogWindow : public QWidget {
   QMenuBar* MenuBar();
   // Every control passes its keys through the window first.
   void Watch(QWidget* control);
+  // The controls of the template, made in its order.
+  void AddControl(QWidget* control) { m_controls.push_back(control); }
+  const std::vector<QWidget*>& Controls() const { return m_controls; }
+  // The control with this id, the first in the template's order; null when none.
+  QWidget* Control(int id) const;
+  // The window that a dialog's handle stands for; null for null.
+  static DialogWindow* Of(NativeHandle window);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -46,4 +57,5 @@ class DialogWindow : public QWidget {
   CDialog* m_dialog;
   QWidget* m_client;
   QMenuBar* m_menuBar = nullptr;
+  std::vector<QWidget*> m_controls;  // in template order
 };

@@ -3,7 +3,7 @@
 #include "platform/ui/qt/TextCodec.h"
 
 void MenuBuilder::Fill(QMenu* menu, const CMenu& data) {
-  for (const CMenu::Item& item : data.m_items) {
+  for (const CMenu::Item& item : data.Items()) {
     if (item.separator) {
       menu->addSeparator();
     } else if (item.popup) {
@@ -16,7 +16,7 @@ void MenuBuilder::Fill(QMenu* menu, const CMenu& data) {
 }
 
 void MenuBuilder::Fill(QMenuBar* bar, const CMenu& data) {
-  for (const CMenu::Item& item : data.m_items) {
+  for (const CMenu::Item& item : data.Items()) {
     if (item.popup) {
       Fill(bar->addMenu(TextCodec::ToDisplay(item.text)), *item.popup);
     } else if (!item.separator) {

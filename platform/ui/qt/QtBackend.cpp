@@ -1,20 +1,21 @@
 #include "platform/ui/qt/QtBackend.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/base/ProgramPath.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/TimerQueue.h"
-#include "platform/ui/qt/DialogAccess.h"
 #include "platform/ui/qt/MenuBuilder.h"
+#include "platform/ui/qt/NativeWidget.h"
 #include "platform/ui/qt/TextCodec.h"
 
 namespace {
@@ -32,11 +33,6 @@ QTimer& WakeUpTimer() {
 }
 
 }  // namespace
-
-uint64_t QtBackend::NowMicros() {
-  const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(sinceStart).count());
-}
 
 void QtBackend::WakeAt(uint64_t dueMicros) {
   const uint64_t now = NowMicros();
@@ -72,7 +68,7 @@ int QtBackend::MessageBox(CWnd* owner, const char* text, const std::string& capt
   const bool retry = type == MB_RETRYCANCEL;
   QMessageBox box(QMessageBox::NoIcon, TextCodec::ToDisplay(caption), TextCodec::ToDisplay(text ? text : ""),
                   retry ? QMessageBox::Retry | QMessageBox::Cancel : QMessageBox::Ok,
-                  owner ? DialogAccess::Widget(*owner) : nullptr);
+                  owner ? Widget(*owner) : nullptr);
   if (retry) box.setEscapeButton(QMessageBox::Cancel);
   const int pressed = box.exec();
   if (!retry) return IDOK;
@@ -99,8 +95,15 @@ bool QtBackend::ChooseFile(FileChoice choice, std::string& programPath) {
 // The menu belongs to the owner's window while it shows, so that screen
 // readers find it among that window's parts.
 UINT QtBackend::TrackPopup(const CMenu& menu, CPoint position, CWnd* owner) {
-  QWidget* ownerWidget = owner ? DialogAccess::Widget(*owner) : nullptr;
+  QWidget* ownerWidget = owner ? Widget(*owner) : nullptr;
   QMenu shown(ownerWidget ? ownerWidget->window() : nullptr);
   MenuBuilder::Fill(&shown, menu);
   return MenuBuilder::CommandOf(shown.exec(QPoint(position.x, position.y)));
+}
+
+std::string QtBackend::ProgramName() {
+  if (!QCoreApplication::instance()) return std::string();
+  std::string name;
+  TextCodec::FromDisplay(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), name);
+  return name;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The backend the program runs on: the system clock, a precise toolkit timer
 // for the window timers, nested event loops, and the toolkit's message boxes,
-// file dialogs and pop-up menus.
+// file dialogs and pop-up menus. CWinApp::Run installs it.
 #include <map>
 
 #include "platform/ui/Backend.h"
@@ -10,7 +10,6 @@ class QEventLoop;
 
 class QtBackend : public Backend {
  public:
-  uint64_t NowMicros() override;
   void WakeAt(uint64_t dueMicros) override;
   void NoWakeUp() override;
   void RunModal(CDialog& dialog) override;
@@ -18,6 +17,8 @@ class QtBackend : public Backend {
   int MessageBox(CWnd* owner, const char* text, const std::string& caption, UINT type) override;
   bool ChooseFile(FileChoice choice, std::string& programPath) override;
   UINT TrackPopup(const CMenu& menu, CPoint position, CWnd* owner) override;
+  // "" before the toolkit has started.
+  std::string ProgramName() override;
 
  private:
   std::map<const CDialog*, QEventLoop*> m_loops;
