@@ -4,7 +4,7 @@
 // it in one scan of the database; Statistics computes every period's figures
 // from it without going back to the file. A million answers take 25 MB.
 // Genres are kept by their names, each name once: an answer holds its name's
-// key, the name's place in GenreNames().
+// key, the name's place in GenreNames(), in the order the names came.
 #include <cstddef>
 #include <cstdint>
 #include <string>
