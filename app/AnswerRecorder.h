@@ -4,10 +4,9 @@
 // file), each judgement becomes a row, and a review sets the questions missed
 // in a period for asking again. The first judgement also upgrades a history
 // of an older version, naming its old answers' genres from the question set.
-// It shows nothing itself: each call returns the
-// message for the window to show, "" for none. A history that cannot be kept
-// is said once a run; play goes on without it, and each later judgement tries
-// again.
+// It shows nothing itself: each call returns the message for the window to
+// show, "" for none. A history that cannot be kept is said once a run; play
+// goes on without it, and each later judgement tries again.
 #include <cstdint>
 #include <string>
 
