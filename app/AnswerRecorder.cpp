@@ -6,14 +6,18 @@
 #include "platform/ui/WinApi.h"
 #include "res/Messages.h"
 
-HistoryStatus AnswerRecorder::Open() { return m_history.IsOpen() ? HistoryStatus() : m_history.Open(m_path); }
+HistoryStatus AnswerRecorder::Open() {
+  return m_history.IsOpen() ? HistoryStatus() : m_history.Open(m_path, m_questions);
+}
 
-std::string AnswerRecorder::Record(const Quiz::Question& question, bool correct, uint32_t answerMs) {
+std::string AnswerRecorder::Record(const Quiz::Question& question, const Judgement& judgement) {
   HistoryStatus status = Open();
   if (status.Ok())
     status = m_history.Record({WallClockMillis(), question.identity,
-                               static_cast<uint8_t>(KindNumber(question.kind)), question.genre, correct,
-                               answerMs});
+                               static_cast<uint8_t>(KindNumber(question.kind)),
+                               m_questions.GenreName(question.genre), judgement.correct, judgement.answerMs,
+                               static_cast<int32_t>(judgement.revealedChars),
+                               static_cast<int32_t>(judgement.textChars), judgement.interrupted});
   if (status.Ok() || m_failureSaid) return "";
   m_failureSaid = true;
   return Messages::HistoryNotKept(m_path, status.Cause());

@@ -117,6 +117,7 @@ void MainWindow::OnNextQuestion() {
   m_inputLabel.SetWindowText("");
   m_answerLabel.SetWindowText("");
   m_startTime = timeGetTime();
+  m_interrupted = false;
   m_readOut.Start(m_quiz.Current().text);
   m_clock.Start();
   SetTimer(ReadOutTimer, 1);
@@ -212,8 +213,11 @@ int MainWindow::LineWidth() const {
   return (rect.Width() - 10) / m_charWidth;
 }
 
+// The buzz point is what was on show at the press, before the judgement
+// reveals the rest.
 void MainWindow::OnAnswerButton(int index) {
   const uint32_t elapsed = Elapsed();
+  const uint32_t revealed = m_readOut.ShownChars();
   const Quiz::Press press = m_quiz.PressButton(index);
   if (press.inputChanged) m_inputLabel.SetWindowText(m_quiz.Input().c_str());
   if (press.disableWide >= 0) m_wideButtons[press.disableWide].EnableWindow(FALSE);
@@ -226,7 +230,8 @@ void MainWindow::OnAnswerButton(int index) {
     AnswerWrong();
   m_dueFlags.Answered(m_quiz.Current().identity);
   ShowRemaining();
-  if (press.firstJudgement) RecordJudgement(press.correct, elapsed);
+  if (press.firstJudgement)
+    RecordJudgement({press.correct, elapsed, revealed, m_readOut.TextChars(), m_interrupted});
 }
 
 // A key acts as a click on the button it names, which a hidden or disabled
@@ -246,9 +251,13 @@ void MainWindow::MarkPresses(const Quiz::Press& press) {
 }
 
 // After the judgement is shown: the history never holds up the quiz.
-void MainWindow::RecordJudgement(bool correct, uint32_t answerMs) {
-  const std::string problem = m_recorder.Record(m_quiz.Current(), correct, answerMs);
+void MainWindow::RecordJudgement(const AnswerRecorder::Judgement& judgement) {
+  const std::string problem = m_recorder.Record(m_quiz.Current(), judgement);
   if (!problem.empty()) MessageBox(problem.c_str());
+}
+
+void MainWindow::Interrupt() {
+  if (m_quiz.HasQuestion()) m_interrupted = true;
 }
 
 void MainWindow::FinishQuestion() {
@@ -299,6 +308,7 @@ void MainWindow::OnEditQuestions() {
 }
 
 void MainWindow::OnSettings() {
+  Interrupt();
   const Settings before = m_settings;
   SettingsDialog settings(m_settings, m_settingsFile.Path(), [this] { return SaveSettings(); });
   settings.DoModal();
@@ -313,6 +323,7 @@ void MainWindow::OnSettings() {
 // The questions missed in the chosen period are set for asking; the next
 // draw may ask them. The question on show ends first.
 void MainWindow::OnReview() {
+  Interrupt();
   ReviewDialog dialog;
   if (dialog.DoModal() != IDOK) return;
   EndQuestion();
@@ -337,6 +348,7 @@ void MainWindow::SetDueFlagsAtStart() {
 // 今日の予定: as at the start, said in a box. The question on show goes on:
 // the next draws may ask the questions flagged.
 void MainWindow::OnTodaysPlan() {
+  Interrupt();
   if (!m_settings.AsksBeforeForgetting()) return void(MessageBox(Messages::DueFlagsOff().c_str()));
   const std::string said =
       m_dueFlags.Plan(m_recorder, m_store, m_memoryModel, m_settings, WallClockMillis()).message;
@@ -346,6 +358,7 @@ void MainWindow::OnTodaysPlan() {
 
 // Stops nothing, as the settings dialog: a question on show goes on behind it.
 void MainWindow::OnStatistics() {
+  Interrupt();
   const QuestionTexts texts(m_store);
   StatisticsWindow window(
       kHistoryFile, m_store, [&texts](int64_t identity) { return texts.Find(identity); }, WallClockMillis());

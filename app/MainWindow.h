@@ -59,7 +59,10 @@ class MainWindow : public CDialog {
   void OnTodaysPlan();
   void SetDueFlagsAtStart();
 
-  void RecordJudgement(bool correct, uint32_t answerMs);
+  void RecordJudgement(const AnswerRecorder::Judgement& judgement);
+  // A dialog opens over the question on show (設定, 統計, 復習): the clock runs
+  // on behind it. The editor ends the question before it opens instead.
+  void Interrupt();
   void ShowLayout(const Quiz::Layout& layout);
   void HideAnswerButtons();
   void ClearLabels();
@@ -80,7 +83,8 @@ class MainWindow : public CDialog {
   ReadOut m_readOut;
   AnswerClock m_clock;
   uint32_t m_startTime = 0;
-  int m_charWidth = 8;  // pixels of a one-byte character in the question font
+  bool m_interrupted = false;  // a dialog was open since the question was drawn
+  int m_charWidth = 8;         // pixels of a one-byte character in the question font
   CFont m_questionFont;
   CButton m_wideButtons[Quiz::kWideButtons];
   CButton m_nextButton;
@@ -94,7 +98,7 @@ class MainWindow : public CDialog {
   QuestionStore m_store;
   QuestionFile m_questionFile;
   Settings m_settings;
-  AnswerRecorder m_recorder;
+  AnswerRecorder m_recorder{m_store};
   MemoryModel m_memoryModel;
   DueFlags m_dueFlags;
 };

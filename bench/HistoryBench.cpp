@@ -1,8 +1,12 @@
 // The answer history at the size of years of play: 100,000 distinct
 // questions in kvz/pc.kvz and a history of 1,000,000 answers to them over two
-// years, 30 % wrong.
-//   1. Recording one answer (AnswerHistory::Record, WAL, synchronous=NORMAL),
-//      5,000 times in a row: p50, p99, max. Goal: p99 <= 1 ms.
+// years, 30 % wrong, written as a version-1 file.
+//   0. The upgrade of that file to the current version at the first open for
+//      writing (every row copied with its genre's name, the indexes made, one
+//      transaction). Goal: <= 5 s.
+//   1. Recording one answer (AnswerHistory::Record, WAL, synchronous=NORMAL)
+//      on the upgraded file with both its indexes, 5,000 times in a row: p50,
+//      p99, max. Goal: p99 <= 1 ms.
 //   2. The same inside the quiz: the main window on the test backend draws a
 //      question, its read-out and clock timers run for 300 ms of the test
 //      clock, and the judging press is timed whole (judging, marking the
@@ -119,6 +123,7 @@ std::string QuestionFileBytes() {
 struct Question {
   uint64_t identity;
   uint8_t kind, genre;
+  std::string genreName;
 };
 
 std::vector<Question> QuestionsOf(const QuestionStore& store) {
@@ -126,14 +131,22 @@ std::vector<Question> QuestionsOf(const QuestionStore& store) {
   for (QuestionKind kind : kKinds)
     for (const QuestionRecord* r = store.Head(kind); r; r = r->next)
       questions.push_back({QuestionIdentity(*r, store.GenreName(r->genre)),
-                           static_cast<uint8_t>(KindNumber(r->kind)), r->genre});
+                           static_cast<uint8_t>(KindNumber(r->kind)), r->genre, store.GenreName(r->genre)});
   return questions;
 }
 
-// The history of two years of play up to `now`, written in one transaction.
+// The history of two years of play up to `now` as a version-1 file: WAL, the
+// table and the index of that version, the rows in one transaction.
 void FillHistory(const std::string& native, const std::vector<Question>& questions, int64_t now) {
   sqlite3* db = nullptr;
   sqlite3_open(native.c_str(), &db);
+  sqlite3_exec(
+      db,
+      "PRAGMA journal_mode=WAL; PRAGMA user_version=1; CREATE TABLE answers(id INTEGER PRIMARY KEY, "
+      "answered_at INTEGER NOT NULL, question INTEGER NOT NULL, kind INTEGER NOT NULL, genre INTEGER NOT "
+      "NULL, correct INTEGER NOT NULL, answer_ms INTEGER NOT NULL);",
+      nullptr, nullptr, nullptr);
+  sqlite3_exec(db, HistorySchema::kCreateMissedIndex, nullptr, nullptr, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db,
@@ -160,17 +173,52 @@ void FillHistory(const std::string& native, const std::vector<Question>& questio
   sqlite3_close(db);
 }
 
-void BenchRecord(const std::vector<Question>& questions, int64_t now) {
+int64_t CountOf(const char* sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open("kvz/history.sqlite3", &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  const int64_t count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return count;
+}
+
+// The open that upgrades, timed whole: the store's identities taken, the rows
+// copied, the indexes made and the transaction committed.
+void BenchUpgrade(const QuestionStore& store) {
+  constexpr double kGoalMs = 5000;
   AnswerHistory history;
-  if (!history.Open(HistorySchema::kFile).Ok()) std::abort();
+  const double cpuStart = ThreadCpuMs();
+  const Clock::time_point start = Clock::now();
+  if (!history.Open(HistorySchema::kFile, store).Ok()) std::abort();
+  const double wall = MsSince(start), cpu = ThreadCpuMs() - cpuStart;
+  history.Close();
+  const int64_t rows = CountOf("SELECT count(*) FROM answers");
+  const int64_t named = CountOf("SELECT count(genre_name) FROM answers");
+  if (rows != kAnswers || CountOf("PRAGMA user_version") != HistorySchema::kVersion) std::abort();
+  std::printf("0. upgrade of a version-1 file of 1,000,000 answers at the first open for writing\n");
+  std::printf(
+      "  wall %.0f ms (CPU %.0f ms)   ratio to goal %.2f (goal <= %.0f ms) %s; %lld rows, %lld named\n", wall,
+      cpu, wall / kGoalMs, kGoalMs, wall <= kGoalMs ? "met" : "MISSED", static_cast<long long>(rows),
+      static_cast<long long>(named));
+}
+
+void BenchRecord(const QuestionStore& store, const std::vector<Question>& questions, int64_t now) {
+  AnswerHistory history;
+  if (!history.Open(HistorySchema::kFile, store).Ok()) std::abort();
   Timings timings;
   for (int i = 0; i < 5000; ++i) {
     const Question& q = questions[static_cast<size_t>(i * 7919) % questions.size()];
     timings.Time([&] {
-      if (!history.Record({now + i, q.identity, q.kind, q.genre, i % 3 == 0, 4321}).Ok()) std::abort();
+      if (!history
+               .Record({now + i, q.identity, q.kind, q.genreName, i % 3 == 0, 4321, i % 40, 40, i % 50 == 0})
+               .Ok())
+        std::abort();
     });
   }
-  PrintFigures("1. AnswerHistory::Record on a history of 1,000,000 answers, 5,000 records", timings, 1);
+  PrintFigures("1. AnswerHistory::Record on the upgraded history of 1,000,000 answers, 5,000 records",
+               timings, 1);
 }
 
 // Presses that lead to the judgement of the question on show; the last judges.
@@ -210,7 +258,7 @@ void BenchJudgingPress(const fs::path& folder, int64_t now) {
 
 void BenchReview(QuestionStore& store, int64_t now) {
   AnswerHistory history;
-  if (!history.Open(HistorySchema::kFile).Ok()) std::abort();
+  if (!history.Open(HistorySchema::kFile, store).Ok()) std::abort();
   const struct {
     const char* name;
     Period period;
@@ -260,16 +308,13 @@ int main() {
   file.Load(store);
   const std::vector<Question> questions = QuestionsOf(store);
   const int64_t now = WallClockMillis();
-  {
-    AnswerHistory created;
-    if (!created.Open(HistorySchema::kFile).Ok()) std::abort();
-  }
   const Clock::time_point filling = Clock::now();
   FillHistory("kvz/history.sqlite3", questions, now);
   std::printf("%zu questions, %d answers written in %.1f s; kvz/history.sqlite3 %.1f MB\n", questions.size(),
               kAnswers, MsSince(filling) / 1000, fs::file_size(folder / "kvz" / "history.sqlite3") / 1e6);
 
-  BenchRecord(questions, now);
+  BenchUpgrade(store);
+  BenchRecord(store, questions, now);
   BenchJudgingPress(folder, now);
   BenchReview(store, now);
   fs::current_path(fs::temp_directory_path());

@@ -17,7 +17,35 @@ void ReadOut::Start(const char* text) {
   m_extraDelay = 0;
   m_revealPos = 0;
   m_lineStart = 0;
+  m_shownChars = 0;
+  m_textChars = CountCharacters(text, m_length);
   m_shown.clear();
+}
+
+ReadOut::Piece ReadOut::PieceAt(const char* text, uint32_t length, uint32_t pos) {
+  const char byte = text[pos];
+  const bool last = pos + 1 == length;
+  if (byte == '\\') return last ? Piece::CutShort : Piece::Markup;
+  return Cp932::StartsTwoByteCharacter(byte) && last ? Piece::CutShort : Piece::Character;
+}
+
+uint32_t ReadOut::CountCharacters(const char* text, uint32_t length) {
+  uint32_t count = 0;
+  for (uint32_t pos = 0; pos < length;) {
+    switch (PieceAt(text, length, pos)) {
+      case Piece::Markup:
+        pos += 2;
+        break;
+      case Piece::CutShort:
+        pos = length;
+        break;
+      case Piece::Character:
+        ++count;
+        pos += Cp932::StartsTwoByteCharacter(text[pos]) ? 2 : 1;
+        break;
+    }
+  }
+  return count;
 }
 
 // Milliseconds a byte: H = CharSpeed / 2, at least 1.
@@ -41,7 +69,7 @@ void ReadOut::RevealRemaining(int lineWidth) {
 }
 
 void ReadOut::TakeTimedStep(int lineWidth) {
-  if (m_text[m_revealPos] == '\\' && m_revealPos + 1 < m_length) {
+  if (PieceAt(m_text, m_length, m_revealPos) == Piece::Markup) {
     const char mark = m_text[m_revealPos + 1];
     if (mark == '#') {
       m_shown += kLineBreak;
@@ -58,7 +86,7 @@ void ReadOut::TakeTimedStep(int lineWidth) {
 }
 
 void ReadOut::TakeInstantStep(int lineWidth) {
-  if (m_text[m_revealPos] == '\\' && m_revealPos + 1 < m_length) {
+  if (PieceAt(m_text, m_length, m_revealPos) == Piece::Markup) {
     if (m_text[m_revealPos + 1] == '#') {
       m_shown += kLineBreak;
       m_lineStart = m_revealPos;
@@ -71,14 +99,14 @@ void ReadOut::TakeInstantStep(int lineWidth) {
 }
 
 bool ReadOut::ShowCharacter() {
-  const char byte = m_text[m_revealPos];
-  if ((Cp932::StartsTwoByteCharacter(byte) || byte == '\\') && m_revealPos + 1 == m_length) {
-    m_revealPos = m_length;  // a pair cut short by the end of the text
+  if (PieceAt(m_text, m_length, m_revealPos) == Piece::CutShort) {
+    m_revealPos = m_length;
     return false;
   }
-  const uint32_t size = Cp932::StartsTwoByteCharacter(byte) ? 2 : 1;
+  const uint32_t size = Cp932::StartsTwoByteCharacter(m_text[m_revealPos]) ? 2 : 1;
   m_shown.append(m_text + m_revealPos, size);
   m_revealPos += size;
+  ++m_shownChars;
   return true;
 }
 

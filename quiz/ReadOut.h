@@ -24,8 +24,19 @@ class ReadOut {
 
   bool Finished() const { return m_revealPos >= m_length; }
   const std::string& Shown() const { return m_shown; }
+  // Characters of the text shown so far, and in the whole text: one- and
+  // two-byte characters alike count one; markup pairs, the line breaks that
+  // the read-out adds and a lone last byte count none.
+  uint32_t ShownChars() const { return m_shownChars; }
+  uint32_t TextChars() const { return m_textChars; }
 
  private:
+  // What the text holds at a position: a markup pair ("\" and the byte after
+  // it), a character of one or two bytes, or a lone last byte that a pair
+  // cut short by the end of the text leaves.
+  enum class Piece { Markup, Character, CutShort };
+  static Piece PieceAt(const char* text, uint32_t length, uint32_t pos);
+  static uint32_t CountCharacters(const char* text, uint32_t length);
   static uint32_t Pace(int charSpeed);
   void TakeTimedStep(int lineWidth);
   void TakeInstantStep(int lineWidth);
@@ -39,5 +50,7 @@ class ReadOut {
   uint32_t m_extraDelay = 0;
   uint32_t m_revealPos = 0;
   uint32_t m_lineStart = 0;
+  uint32_t m_shownChars = 0;
+  uint32_t m_textChars = 0;
   std::string m_shown;
 };

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,11 @@ const char kIdsQuery[] =
     "SELECT (SELECT min(id) FROM answers), (SELECT max(id) FROM answers)";  // each a seek
 const char kCollect[] = "tavrel_collect";
 const char kAnswersQuery[] =
-    "SELECT tavrel_collect(answered_at, question, kind, genre, correct, answer_ms) FROM answers"
+    "SELECT tavrel_collect(answered_at, question, kind, genre_name, correct, answer_ms, interrupted) FROM "
+    "answers"
+    " WHERE id BETWEEN ?1 AND ?2";
+const char kVersionOneAnswersQuery[] =
+    "SELECT tavrel_collect(answered_at, question, kind, genre, correct, answer_ms, 0) FROM answers"
     " WHERE id BETWEEN ?1 AND ?2";
 constexpr int kBusyMs = 2000;                 // a writer's transaction in progress
 constexpr int64_t kMaxReserve = 1 << 26;      // an id far beyond the row count reserves no more
@@ -73,13 +78,42 @@ int Open(const std::string& uri, sqlite3** db) {
 
 // The answers of ids first to last, read by a connection of its own.
 struct Part {
+  const char* query = kAnswersQuery;
+  const VersionOneGenres* versionOneGenres = nullptr;
   sqlite3_int64 first = 0;
   sqlite3_int64 last = 0;
   AnswerLog log;
+  std::string lastGenre;  // the genre of the row before, as a rule that of this one too
+  uint16_t lastGenreKey = 0;
   size_t skipped = 0;
   int code = SQLITE_OK;
   int systemError = 0;
 };
+
+// The genre's name of a row: its text, AnswerLog::kNoGenre for NULL, and for
+// a version-1 number the name VersionOneGenres gives. False for a value of
+// another type or a number past 255.
+bool GenreOf(const Part& part, sqlite3_int64 question, sqlite3_value* value, std::string_view& name) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      name = std::string_view(text, static_cast<size_t>(sqlite3_value_bytes(value)));
+      return true;
+    }
+    case SQLITE_NULL:
+      name = AnswerLog::kNoGenre;
+      return true;
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_value_int64(value);
+      if (!part.versionOneGenres || !InRange(number, 0, UINT8_MAX)) return false;
+      const std::string* known = part.versionOneGenres->NameOf(static_cast<uint64_t>(question), number);
+      name = known ? std::string_view(*known) : std::string_view(AnswerLog::kNoGenre);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
 
 // Takes one row of the part: appends it when its values fit their columns,
 // counts it otherwise. SQLite hands the rows to this aggregate step one after
@@ -88,27 +122,34 @@ struct Part {
 void Collect(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
   Part& part = *static_cast<Part*>(sqlite3_user_data(context));
   const sqlite3_int64 answeredAt = sqlite3_value_int64(values[0]);
+  const sqlite3_int64 question = sqlite3_value_int64(values[1]);
   const sqlite3_int64 kind = sqlite3_value_int64(values[2]);
-  const sqlite3_int64 genre = sqlite3_value_int64(values[3]);
   const sqlite3_int64 correct = sqlite3_value_int64(values[4]);
   const sqlite3_int64 answerMs = sqlite3_value_int64(values[5]);
-  if (!InRange(answeredAt, 0, kLastTime) || !InRange(kind, 0, kKindCount - 1) ||
-      !InRange(genre, 0, UINT8_MAX) || !InRange(correct, 0, 1) || !InRange(answerMs, 0, UINT32_MAX)) {
+  const sqlite3_int64 interrupted = sqlite3_value_int64(values[6]);
+  std::string_view genre;
+  if (!InRange(answeredAt, 0, kLastTime) || !InRange(kind, 0, kKindCount - 1) || !InRange(correct, 0, 1) ||
+      !InRange(answerMs, 0, UINT32_MAX) || !InRange(interrupted, 0, 1) ||
+      !GenreOf(part, question, values[3], genre)) {
     ++part.skipped;
     return;
   }
-  part.log.Append({answeredAt, sqlite3_value_int64(values[1]), static_cast<uint8_t>(kind),
-                   static_cast<uint8_t>(genre), correct == 1, static_cast<uint32_t>(answerMs)});
+  if (genre != part.lastGenre || part.log.Empty()) {
+    part.lastGenre.assign(genre);
+    part.lastGenreKey = part.log.GenreKey(genre);
+  }
+  part.log.Append({answeredAt, question, static_cast<uint8_t>(kind), part.lastGenreKey, correct == 1,
+                   static_cast<uint32_t>(answerMs), interrupted == 1});
 }
 
 void Collected(sqlite3_context* context) { sqlite3_result_null(context); }
 
 int Scan(sqlite3* db, Part& part) {
-  int code = sqlite3_create_function(db, kCollect, 6, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+  int code = sqlite3_create_function(db, kCollect, 7, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
                                      &part, nullptr, Collect, Collected);
   if (code != SQLITE_OK) return code;
   sqlite3_stmt* raw = nullptr;
-  code = sqlite3_prepare_v2(db, kAnswersQuery, -1, &raw, nullptr);
+  code = sqlite3_prepare_v2(db, part.query, -1, &raw, nullptr);
   const Statement statement(raw);
   if (code != SQLITE_OK) return code;
   sqlite3_bind_int64(raw, 1, part.first);
@@ -134,13 +175,18 @@ void ScanOwnPart(const std::string& uri, Part& part) {
     part.systemError = raw ? sqlite3_system_errno(raw) : 0;
 }
 
-// Ids first to last in parts of at least `idsAPart`, one a processor.
-std::vector<Part> PartsOf(sqlite3_int64 first, sqlite3_int64 last, int64_t idsAPart) {
+// Ids first to last in parts of at least `idsAPart`, one a processor, each
+// reading with `query`; `versionOneGenres` names genre numbers, nullptr
+// where a number is damage.
+std::vector<Part> PartsOf(sqlite3_int64 first, sqlite3_int64 last, int64_t idsAPart, const char* query,
+                          const VersionOneGenres* versionOneGenres) {
   const sqlite3_int64 ids = last >= first ? last - first + 1 : 0;
   const sqlite3_int64 processors = std::max(1u, std::thread::hardware_concurrency());
   const sqlite3_int64 count = std::clamp<sqlite3_int64>(ids / std::max<int64_t>(idsAPart, 1), 1, processors);
   std::vector<Part> parts(static_cast<size_t>(count));
   for (sqlite3_int64 i = 0; i < count; ++i) {
+    parts[static_cast<size_t>(i)].query = query;
+    parts[static_cast<size_t>(i)].versionOneGenres = versionOneGenres;
     parts[static_cast<size_t>(i)].first = first + ids * i / count;
     parts[static_cast<size_t>(i)].last = first + ids * (i + 1) / count - 1;
   }
@@ -169,7 +215,8 @@ HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& pa
 
 }  // namespace
 
-HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, int64_t idsAPart) {
+HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
+                                const VersionOneGenres& versionOneGenres, int64_t idsAPart) {
   log = AnswerLog();
   std::string uri;
   const HistoryStatus found = ReadOnlyUri(nativePath, uri);
@@ -186,12 +233,16 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, i
   if (version == 0 && tables == 0) return HistoryRead{};  // made, but no answer written yet
   sqlite3_int64 firstId = 0;
   sqlite3_int64 lastId = 0;
-  if (version != kVersion || QueryIntegers(raw, kIdsQuery, {&firstId, &lastId}) != SQLITE_OK) {
+  const bool known = version == kVersion || version == HistorySchema::kFirstVersion;
+  if (!known || QueryIntegers(raw, kIdsQuery, {&firstId, &lastId}) != SQLITE_OK) {
     HistoryRead read{HistoryRead::UnknownFormat};
     read.version = static_cast<int>(version);
     return read;
   }
-  std::vector<Part> parts = PartsOf(firstId, lastId, idsAPart);
+  const bool current = version == kVersion;
+  std::vector<Part> parts =
+      PartsOf(firstId, lastId, idsAPart, current ? kAnswersQuery : kVersionOneAnswersQuery,
+              current ? nullptr : &versionOneGenres);
   const HistoryRead read = ReadParts(raw, uri, parts, log);
   log.SortByTime();
   return read;

@@ -6,14 +6,15 @@
 // it is never created nor changed, and a missing one is an empty history. What
 // went wrong is a return value; saying it is the window's.
 //
-// The table it reads and the schema's version it knows are those of
-// history/HistorySchema.h.
+// The history's table is that of HistorySchema.h, of its version 2 or 1; a
+// version-1 file's genre numbers are named by VersionOneGenres.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "history/HistorySchema.h"
 #include "history/HistoryStatus.h"
+#include "history/VersionOneGenres.h"
 #include "statistics/AnswerLog.h"
 
 struct HistoryRead {
@@ -28,8 +29,9 @@ struct HistoryRead {
   int systemError = 0;  // the errno behind it, 0 for none
   int version = 0;      // the user_version found, for UnknownFormat
   // Rows whose values lie outside their column's range: a kind past the five,
-  // a genre past 255, correct neither 0 nor 1, a negative answer time, a time
-  // before 1970 or after 2099.
+  // a genre neither a text nor NULL (a number past 255 in version 1), correct
+  // or interrupted neither 0 nor 1, a negative answer time, a time before
+  // 1970 or after 2099.
   size_t skipped = 0;
 
   // What became of the read, as every window says a history's failure:
@@ -42,11 +44,13 @@ inline constexpr const char* kHistoryFile = HistorySchema::kFile;
 
 class HistoryReader {
  public:
-  static constexpr int kVersion = HistorySchema::kVersion;
+  static constexpr int kVersion = HistorySchema::kVersion;  // and HistorySchema::kFirstVersion
   static constexpr int64_t kIdsAPart = 250000;
 
   // Replaces `log` with the answers of the database at `nativePath`, in time
-  // order; on any failure the log is empty. A part spans at least `idsAPart`
-  // ids.
-  static HistoryRead Read(const std::string& nativePath, AnswerLog& log, int64_t idsAPart = kIdsAPart);
+  // order; on any failure the log is empty. The genres of a version-1 file
+  // are named by `versionOneGenres`. A part spans at least `idsAPart` ids.
+  static HistoryRead Read(const std::string& nativePath, AnswerLog& log,
+                          const VersionOneGenres& versionOneGenres = VersionOneGenres(),
+                          int64_t idsAPart = kIdsAPart);
 };

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kGenres = 256;
 constexpr int kChartedDays = 30;
 constexpr int kDailyAllTimeDays = 60;
 constexpr int kWeeklyAllTimeWeeks = 53;
@@ -38,22 +37,27 @@ double MedianOf(uint32_t* first, uint32_t* last) {
 
 // The figures of each group, `keyOf(i)` naming answer i's group: counted in one
 // pass; then the times are laid out group by group for each group's median.
+// An interrupted answer counts, but its time is left out: the clock ran on
+// behind a dialog.
 template <class KeyOf>
 std::vector<Figures> ByGroup(const AnswerLog& log, Range range, size_t groups, KeyOf keyOf) {
   const std::vector<uint8_t>& correct = log.Correct();
+  const std::vector<uint8_t>& interrupted = log.Interrupted();
   std::vector<Figures> figures(groups);
+  std::vector<size_t> timed(groups, 0);
   for (size_t i = range.first; i < range.last; ++i) {
-    Figures& group = figures[keyOf(i)];
-    ++group.answered;
-    group.correct += correct[i];
+    const size_t key = keyOf(i);
+    ++figures[key].answered;
+    figures[key].correct += correct[i];
+    timed[key] += 1 - interrupted[i];
   }
   std::vector<size_t> start(groups + 1, 0);
-  for (size_t group = 0; group < groups; ++group)
-    start[group + 1] = start[group] + static_cast<size_t>(figures[group].answered);
-  std::vector<uint32_t> times(range.Size());
+  for (size_t group = 0; group < groups; ++group) start[group + 1] = start[group] + timed[group];
+  std::vector<uint32_t> times(start.back());
   std::vector<size_t> next(start.begin(), start.end() - 1);
   const std::vector<uint32_t>& answerMs = log.AnswerMs();
-  for (size_t i = range.first; i < range.last; ++i) times[next[keyOf(i)]++] = answerMs[i];
+  for (size_t i = range.first; i < range.last; ++i)
+    if (!interrupted[i]) times[next[keyOf(i)]++] = answerMs[i];
   for (size_t group = 0; group < groups; ++group)
     figures[group].medianMs = MedianOf(times.data() + start[group], times.data() + start[group + 1]);
   return figures;
@@ -70,7 +74,8 @@ TimeHistogram TimesOf(const AnswerLog& log, Range range) {
   TimeHistogram histogram;
   const auto& upper = TimeHistogram::kUpperMs;
   for (size_t i = range.first; i < range.last; ++i)
-    ++histogram.counts[std::upper_bound(upper.begin(), upper.end(), log.AnswerMs()[i]) - upper.begin()];
+    if (!log.Interrupted()[i])
+      ++histogram.counts[std::upper_bound(upper.begin(), upper.end(), log.AnswerMs()[i]) - upper.begin()];
   return histogram;
 }
 
@@ -172,7 +177,8 @@ Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs) {
   Report report;
   report.total = ByGroup(log, range, 1, [](size_t) { return 0; }).front();
   report.byKind = Answered(ByGroup(log, range, kKindCount, [&](size_t i) { return log.Kind()[i]; }), true);
-  report.byGenre = Answered(ByGroup(log, range, kGenres, [&](size_t i) { return log.Genre()[i]; }), false);
+  report.byGenre = Answered(
+      ByGroup(log, range, AnswerLog::kMaxGenreNames, [&](size_t i) { return log.Genre()[i]; }), false);
   report.series = SeriesOf(log, period, nowMs);
   report.times = TimesOf(log, range);
   report.weakest = weakest.get();

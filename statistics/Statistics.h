@@ -59,7 +59,7 @@ struct WeakQuestion {
 struct Report {
   Figures total;
   std::vector<GroupFigures> byKind;   // every kind, in kind order
-  std::vector<GroupFigures> byGenre;  // the genres answered, in genre order
+  std::vector<GroupFigures> byGenre;  // the genres answered, by key (AnswerLog::GenreKey)
   Series series;
   TimeHistogram times;
   // The questions missed at least once, at most kWeakest: most misses first,

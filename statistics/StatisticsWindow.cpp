@@ -74,7 +74,8 @@ BOOL StatisticsWindow::OnInitDialog() {
   for (const char* caption : kPeriodTabs) m_periods.InsertItem(m_periods.GetItemCount(), caption);
   m_periods.SetCurSel(kFirstTab);
   SetUpTables();
-  const HistoryRead read = HistoryReader::Read(ProgramPath::ToNative(m_historyPath), m_log);
+  const HistoryRead read =
+      HistoryReader::Read(ProgramPath::ToNative(m_historyPath), m_log, VersionOneGenres(m_store));
   if (read.outcome == HistoryRead::Unreadable || read.outcome == HistoryRead::UnknownFormat)
     ShowInstead(Messages::ReadFailed(m_historyPath, read.Status().Cause()));
   else if (m_log.Empty())
@@ -171,6 +172,9 @@ void StatisticsWindow::ShowWeakest(const std::vector<WeakQuestion>& weakest) {
   FitColumns(m_weakest, 1);
 }
 
+// An old answer whose genre could not be told any more has one of its own.
 std::string StatisticsWindow::GenreName(int genre) const {
-  return genre < m_store.GenreNameCount() ? m_store.GenreName(genre) : "ジャンル " + std::to_string(genre);
+  const std::vector<std::string>& names = m_log.GenreNames();
+  const bool named = genre < static_cast<int>(names.size()) && !names[static_cast<size_t>(genre)].empty();
+  return named ? names[static_cast<size_t>(genre)] : "（不明）";
 }

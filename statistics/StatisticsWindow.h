@@ -27,7 +27,8 @@ class StatisticsWindow : public CDialog {
   // one line; QuestionTexts gives it); nullopt when no question has it.
   using QuestionText = std::function<std::optional<std::string>(int64_t identity)>;
 
-  // `historyPath` is a program path; `store` names the genres;
+  // `historyPath` is a program path; `store` names the genres of a history
+  // of the first version (VersionOneGenres);
   // `nowMs` is the clock value the periods count back from (ms since the epoch).
   StatisticsWindow(std::string historyPath, const QuestionStore& store, QuestionText questionText,
                    int64_t nowMs);

@@ -31,11 +31,13 @@ const std::string kAllKinds =
     "スポーツ,連想,赤\\$\\$\\#,日本,韓国,中国,台湾,0,1\r\n"
     "芸能,四文字言葉,熟語,一二三四五六七八九十,一二三四,1\r\n"
     "アニメ＆ゲーム,順番当て,順,い,ろ,は,に,cadb,1\r\n";
-const int kGenres[kKindCount] = {3, 4, 1, 2, 0};
+const char* const kGenres[kKindCount] = {"雑学", "学問", "スポーツ", "芸能", "アニメ＆ゲーム"};
 const std::string kSettings = "[TAVREL]\r\nCharSpeed=100\r\nNextDelay=1000\r\nSound=1\r\nCorrect=1\r\n";
 const int64_t kWallClock = 1718000000000;  // 2024-06-10 06:13:20 UTC
 const int64_t kDay = 24 * 3600 * 1000;
-const char kRows[] = "SELECT answered_at, question, kind, genre, correct, answer_ms FROM answers ORDER BY id";
+const char kRows[] =
+    "SELECT answered_at, question, kind, genre_name, correct, answer_ms FROM answers ORDER BY id";
+const char kBuzzRows[] = "SELECT revealed_chars, text_chars, interrupted FROM answers ORDER BY id";
 
 class HistoryWindowTest : public WindowTest {
  protected:
@@ -45,6 +47,10 @@ class HistoryWindowTest : public WindowTest {
     folder.Write("kvz/pc.kvz", questions);
     folder.Write("TAVREL.ini", kSettings);
     driver.SetWallClock(kWallClock);
+    Restart();
+  }
+  // A new run on the files as they are.
+  void Restart() {
     window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
     ASSERT_TRUE(driver.Open(*window));
   }
@@ -98,11 +104,10 @@ class HistoryWindowTest : public WindowTest {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(HistoryPath() + suffix);
   }
   std::vector<std::string> Rows() { return HistoryDatabase(HistoryPath()).Rows(kRows); }
-  std::string Row(int64_t answeredAt, uint64_t identity, int kind, int genre, bool correct,
+  std::string Row(int64_t answeredAt, uint64_t identity, int kind, const std::string& genre, bool correct,
                   uint32_t answerMs) {
     return std::to_string(answeredAt) + " " + std::to_string(static_cast<int64_t>(identity)) + " " +
-           std::to_string(kind) + " " + std::to_string(genre) + " " + (correct ? "1" : "0") + " " +
-           std::to_string(answerMs);
+           std::to_string(kind) + " " + genre + " " + (correct ? "1" : "0") + " " + std::to_string(answerMs);
   }
 
   TempFolder folder;
@@ -151,6 +156,44 @@ const JudgementCase kJudgementCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JudgementRowTest, ::testing::ValuesIn(kJudgementCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The buzz point is what the read-out showed at the judging press (地球は丸い:
+// a character every 100 ms from 50 ms on); a dialog opened over the question
+// marks its answer interrupted, one opened before the draw does not.
+TEST_F(HistoryWindowTest, TheRowKeepsTheBuzzPointAndAnInterruption) {
+  const auto cancel = [this](int command) {
+    return [this, command] {
+      driver.ScriptModal([this](CDialog& dialog) { EXPECT_TRUE(driver.PressEscape(dialog)); });
+      ASSERT_TRUE(driver.MenuCommand(*window, command));
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> beforeDraw;
+    std::function<void()> onShow;
+    uint32_t pressAt;  // ms after the draw
+    const char* row;   // revealed, whole text, interrupted
+  } cases[] = {
+      {"one_character", [] {}, [] {}, 120, "1 5 0"},
+      {"three_characters", [] {}, [] {}, 260, "3 5 0"},
+      {"whole_text", [] {}, [] {}, 2000, "5 5 0"},
+      {"settings_on_show", [] {}, cancel(ID_SETTINGS), 2000, "5 5 1"},
+      {"statistics_on_show", [] {}, cancel(ID_STATISTICS), 2000, "5 5 1"},
+      {"review_cancelled_on_show", [] {}, cancel(ID_REVIEW), 2000, "5 5 1"},
+      {"settings_before_the_draw", cancel(ID_SETTINGS), [] {}, 2000, "5 5 0"},
+  };
+  Start();
+  driver.SetMainWindow(window.get());
+  for (const auto& c : cases) {
+    c.beforeDraw();
+    Draw(QuestionKind::TrueFalse);
+    c.onShow();
+    Answer(QuestionKind::TrueFalse, true, c.pressAt);
+  }
+  const std::vector<std::string> rows = HistoryDatabase(HistoryPath()).Rows(kBuzzRows);
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], cases[i].row) << cases[i].name;
+}
 
 // Presses after the judgement judge again for the buttons and the sound, but
 // the question was judged once; the next draw is another question on show.
@@ -261,7 +304,7 @@ TEST_F(HistoryWindowTest, ALockedHistoryLosesOnlyTheAnswersMeanwhile) {
   const std::vector<std::string> rows = Rows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1], Row(kWallClock, IdentityOf(QuestionKind::FourCharWord),
-                         KindNumber(QuestionKind::FourCharWord), 2, true, 0));
+                         KindNumber(QuestionKind::FourCharWord), "芸能", true, 0));
   EXPECT_EQ(driver.MessageBoxes().size(), 1u);
 }
 
@@ -278,12 +321,12 @@ class ReviewWindowTest : public HistoryWindowTest {
   void StartAfter(const std::vector<EarlierAnswer>& answers) {
     Start();
     AnswerHistory history;
-    ASSERT_TRUE(history.Open("kvz\\history.sqlite3").Ok());
+    ASSERT_TRUE(history.Open("kvz\\history.sqlite3", window->Store()).Ok());
     for (const EarlierAnswer& a : answers)
       ASSERT_TRUE(
           history
               .Record({kWallClock - a.before, IdentityOf(a.kind), static_cast<uint8_t>(KindNumber(a.kind)),
-                       static_cast<uint8_t>(kGenres[KindNumber(a.kind)]), a.correct, 1000})
+                       kGenres[KindNumber(a.kind)], a.correct, 1000})
               .Ok());
     for (QuestionKind kind : kKinds) window->Store().Head(kind)->askFlag = 0;
     window->Store().RecountAskable();
@@ -443,6 +486,33 @@ TEST_F(HistoryWindowTest, StatisticsFindTheOrderingQuestionOnShow) {
   });
   ASSERT_TRUE(driver.MenuCommand(*window, ID_STATISTICS));
   EXPECT_EQ(weakest, "順");
+}
+
+// Extra genres are numbered in file order, and the close saves the file
+// grouped by kind: the next run numbers 時事 and 歴史 the other way round,
+// and the statistics still name each answer's genre as it was played.
+TEST_F(HistoryWindowTest, StatisticsNameExtraGenresAfterASaveThatRenumbersThem) {
+  Start("時事,四択,問,甲,乙,丙,丁,1,1\r\n歴史,○×,地球は丸い,○,1\r\n");
+  Draw(QuestionKind::FourChoice);
+  Answer(QuestionKind::FourChoice, true);
+  Draw(QuestionKind::TrueFalse);
+  Answer(QuestionKind::TrueFalse, false);
+  ASSERT_TRUE(driver.RequestClose(*window));
+  ASSERT_EQ(folder.Read("kvz/pc.kvz"), "歴史,○×,地球は丸い,○,1\r\n時事,四択,問,甲,乙,丙,丁,1,0\r\n");
+  Restart();
+  driver.SetMainWindow(window.get());
+  std::vector<std::string> genres;  // name and share right of each row
+  driver.ScriptModal([&](CDialog& statistics) {
+    CListCtrl list;
+    CDataExchange dx(&statistics);
+    DDX_Control(&dx, IDC_STAT_GENRES, list);
+    for (int row = 0; row < list.GetItemCount(); ++row)
+      genres.push_back(list.GetItemText(row, 0) + " " + list.GetItemText(row, 2));
+    EXPECT_TRUE(driver.Click(statistics, IDCANCEL));
+  });
+  ASSERT_TRUE(driver.MenuCommand(*window, ID_STATISTICS));
+  std::sort(genres.begin(), genres.end());
+  EXPECT_EQ(genres, (std::vector<std::string>{"時事 100.0%", "歴史 0.0%"}));
 }
 
 // A review reads: with no history it says so and makes none, and a history

@@ -85,7 +85,8 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
   };
   auto answer = [&](const char* name, int64_t at, bool correct) {
     const QuestionRecord* r = questions.at(name);
-    return AnswerRow{at, IdOf(r), static_cast<uint8_t>(KindNumber(r->kind)), r->genre, correct, 1000};
+    return AnswerRow{at,      IdOf(r), static_cast<uint8_t>(KindNumber(r->kind)), store.GenreName(r->genre),
+                     correct, 1000};
   };
   const AnswerRow rows[] = {
       answer("at_midnight", today, false),
@@ -97,12 +98,12 @@ TEST_F(ReviewTest, ReviewsWhatWasMissedInThePeriod) {
       answer("before_week", week - 1, false),
       answer("month_start", month, false),
       answer("long_ago", month - 100 * kDay, false),
-      {today + kHour, 0x0badc0deull, KindNumber(QuestionKind::FourChoice), 3, false,
+      {today + kHour, 0x0badc0deull, KindNumber(QuestionKind::FourChoice), "雑学", false,
        1000},  // a question no longer in the store
   };
   TempFolder folder;
   AnswerHistory history;
-  ASSERT_TRUE(history.Open(folder.ProgramPathOf("history.sqlite3")).Ok());
+  ASSERT_TRUE(history.Open(folder.ProgramPathOf("history.sqlite3"), store).Ok());
   for (const AnswerRow& row : rows) ASSERT_TRUE(history.Record(row).Ok());
 
   const struct {

@@ -121,6 +121,34 @@ TEST(InstantReadOut, LongTextsAreShownWhole) {
   EXPECT_EQ(withoutBreaks, text);
 }
 
+// The buzz point's characters: one- and two-byte characters count one each,
+// markup pairs, the read-out's own line breaks and a lone last byte none.
+TEST(ReadOutCharacters, CountWhatIsShown) {
+  const struct {
+    const char* name;
+    const char* text;
+    uint32_t elapsed;  // at pace 100, width 4
+    uint32_t shown;
+    uint32_t whole;
+  } cases[] = {
+      {"two_byte_and_ascii", "あbい", 160, 2, 3},
+      {"pairs_are_no_characters", "あ\\$\\#い\\x", 100000, 2, 2},
+      {"width_breaks_add_none", "abcdefgh", 100000, 8, 8},
+      {"lone_last_byte", "あ\x82", 100000, 1, 1},
+      {"lone_last_backslash", "a\\", 100000, 1, 1},
+      {"nothing_yet", "あい", 10, 0, 2},
+  };
+  for (const auto& c : cases) {
+    ReadOut readOut;
+    readOut.Start(c.text);
+    readOut.Advance(c.elapsed, 100, 4);
+    EXPECT_EQ(readOut.ShownChars(), c.shown) << c.name;
+    EXPECT_EQ(readOut.TextChars(), c.whole) << c.name;
+    readOut.RevealRemaining(4);
+    EXPECT_EQ(readOut.ShownChars(), c.whole) << c.name;
+  }
+}
+
 TEST(AnswerClock, ShowsSecondsAndHundredthsOncePerChange) {
   AnswerClock clock;
   clock.Start();

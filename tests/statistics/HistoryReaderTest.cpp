@@ -4,16 +4,27 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "history/AnswerHistory.h"
+#include "platform/base/ProgramPath.h"
 #include "statistics/HistoryReader.h"
+#include "tests/history/HistoryDatabase.h"
 #include "tests/support/HistoryFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// The name of each answer's genre.
+std::vector<std::string> GenresOf(const AnswerLog& log) {
+  std::vector<std::string> names;
+  for (uint16_t key : log.Genre()) names.push_back(log.GenreNames().at(key));
+  return names;
+}
 
 class HistoryReaderTest : public ::testing::Test {
  public:  // the table of cases below makes files through it
@@ -24,6 +35,7 @@ class HistoryReaderTest : public ::testing::Test {
   }
 
   TempFolder m_folder;
+  QuestionStore m_store;  // names the built-in genres of a version-1 file
   AnswerLog m_log;
 };
 
@@ -34,15 +46,37 @@ TEST_F(HistoryReaderTest, ReadsTheAnswersInTimeOrderAndLeavesOutDamagedRows) {
       "INSERT INTO answers(answered_at, question, kind, genre, correct, answer_ms) VALUES"
       " (1, 1, 5, 0, 1, 1), (1, 1, 0, 256, 1, 1), (1, 1, 0, 0, 2, 1), (1, 1, 0, 0, 1, -1),"
       " (-1, 1, 0, 0, 1, 1), (4102444800000, 1, 0, 0, 1, 1)");
-  const HistoryRead read = HistoryReader::Read(Path(), m_log);
+  const HistoryRead read = HistoryReader::Read(Path(), m_log, VersionOneGenres(m_store));
   EXPECT_EQ(read.outcome, HistoryRead::Read);
   EXPECT_EQ(read.skipped, 6u);
   EXPECT_EQ(m_log.AnsweredAt(), (std::vector<int64_t>{1000, 2000, 3000}));
   EXPECT_EQ(m_log.Question(), (std::vector<int64_t>{11, 12, -5}));
   EXPECT_EQ(m_log.Kind(), (std::vector<uint8_t>{0, 1, 4}));
-  EXPECT_EQ(m_log.Genre(), (std::vector<uint8_t>{0, 6, 255}));
+  EXPECT_EQ(GenresOf(m_log), (std::vector<std::string>{"アニメ＆ゲーム", "", ""}));
   EXPECT_EQ(m_log.Correct(), (std::vector<uint8_t>{0, 1, 1}));
   EXPECT_EQ(m_log.AnswerMs(), (std::vector<uint32_t>{0, 1234, 70000}));
+}
+
+// A file of the current version: genres by the names in its rows (NULL for
+// none), whatever the store says, and each answer's interruption; a genre or
+// an interruption of the wrong type or range leaves its row out.
+TEST_F(HistoryReaderTest, ReadsGenreNamesAndInterruptions) {
+  std::filesystem::create_directories(m_folder.Native() + "/kvz");
+  AnswerHistory history;
+  ASSERT_TRUE(history.Open(ProgramPath::FromNative(Path()), m_store).Ok());
+  ASSERT_TRUE(history.Record({1000, 1, 0, "時事", true, 500, 3, 9, false}).Ok());
+  ASSERT_TRUE(history.Record({2000, 2, 1, "歴史", false, 49300, 9, 9, true}).Ok());
+  ASSERT_TRUE(history.Record({3000, 3, 2, "時事", true, 700}).Ok());
+  HistoryDatabase(Path()).Rows(
+      "INSERT INTO answers(answered_at, question, kind, genre_name, correct, answer_ms, interrupted) VALUES"
+      " (4000, 4, 0, NULL, 1, 800, 0), (5000, 5, 0, x'00', 1, 1, 0),"
+      " (5000, 5, 0, '時事', 1, 1, 2)");
+  const HistoryRead read = HistoryReader::Read(Path(), m_log, VersionOneGenres(m_store));
+  EXPECT_EQ(read.outcome, HistoryRead::Read);
+  EXPECT_EQ(read.skipped, 2u);
+  EXPECT_EQ(GenresOf(m_log), (std::vector<std::string>{"時事", "歴史", "時事", ""}));
+  EXPECT_EQ(m_log.Interrupted(), (std::vector<uint8_t>{0, 1, 0, 0}));
+  EXPECT_EQ(m_log.AnswerMs(), (std::vector<uint32_t>{500, 49300, 700, 800}));
 }
 
 // Parts of 100 ids, read side by side, gather the same answers in the same
@@ -57,15 +91,19 @@ TEST_F(HistoryReaderTest, PartsReadTheSameAnswersAsOnePass) {
   history->Execute(
       "DELETE FROM answers WHERE id BETWEEN 90 AND 260; UPDATE answers SET kind = 7 WHERE id % 50 = 0");
   AnswerLog whole;
-  const HistoryRead one = HistoryReader::Read(Path(), whole, 1000000);
-  const HistoryRead parts = HistoryReader::Read(Path(), m_log, 100);
+  const VersionOneGenres genres(m_store);
+  const HistoryRead one = HistoryReader::Read(Path(), whole, genres, 1000000);
+  const HistoryRead parts = HistoryReader::Read(Path(), m_log, genres, 100);
   EXPECT_EQ(parts.skipped, one.skipped);
   EXPECT_EQ(one.skipped, 16u);
   EXPECT_EQ(m_log.Size(), 1000u - 171 - 16);
   EXPECT_EQ(m_log.AnsweredAt(), whole.AnsweredAt());
   EXPECT_EQ(m_log.Question(), whole.Question());
   EXPECT_EQ(m_log.Kind(), whole.Kind());
-  EXPECT_EQ(m_log.Genre(), whole.Genre());
+  EXPECT_EQ(GenresOf(m_log), GenresOf(whole));
+  std::vector<std::string> names = m_log.GenreNames();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"", "アニメ＆ゲーム", "スポーツ", "学問", "芸能", "雑学"}));
   EXPECT_EQ(m_log.Correct(), whole.Correct());
   EXPECT_EQ(m_log.AnswerMs(), whole.AnswerMs());
 }
@@ -141,9 +179,9 @@ const FileCase kFiles[] = {
      HistoryRead::Unreadable, "SQLite のデータベースではありません"},
     {"newer_version",
      [](HistoryReaderTest& test, const std::string&) {
-       test.MakeHistory()->Execute("PRAGMA user_version=2");
+       test.MakeHistory()->Execute("PRAGMA user_version=3");
      },
-     HistoryRead::UnknownFormat, "新しい版の TAVREL が作った形式です（形式 2）。このままにしておきます"},
+     HistoryRead::UnknownFormat, "新しい版の TAVREL が作った形式です（形式 3）。このままにしておきます"},
     {"no_answers_table",
      [](HistoryReaderTest& test, const std::string&) { test.MakeHistory()->Execute("DROP TABLE answers"); },
      HistoryRead::UnknownFormat, "表の形が TAVREL の解答の履歴と違います"},

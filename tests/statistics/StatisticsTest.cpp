@@ -153,6 +153,25 @@ TEST_F(StatisticsTest, OneAnswer) {
   EXPECT_TRUE(report.weakest.empty());  // a right answer is no weakness
 }
 
+// An interrupted answer's time ran on behind a dialog: it counts as answered,
+// right or wrong, in every group, but no median nor bucket takes its time.
+TEST_F(StatisticsTest, InterruptedAnswersCountButTheirTimesDoNot) {
+  AnswerLog log;
+  log.Append(A(kNow - 3 * kHour, 7, QuestionKind::TrueFalse, 0, false, 1000));
+  log.Append(A(kNow - 2 * kHour, 7, QuestionKind::TrueFalse, 0, true, 3000));
+  Answer interrupted = A(kNow - kHour, 7, QuestionKind::TrueFalse, 0, false, 49300);
+  interrupted.interrupted = true;
+  log.Append(interrupted);
+  const Report report = Statistics::Compute(log, Period::All, kNow);
+  for (const Figures& figures : {report.total, report.byKind.front().figures, report.byGenre.front().figures,
+                                 report.weakest.front().figures}) {
+    EXPECT_EQ(figures.answered, 3);
+    EXPECT_EQ(figures.correct, 1);
+    EXPECT_EQ(figures.medianMs, 2000);
+  }
+  EXPECT_EQ(report.times.counts, (std::array<int64_t, TimeHistogram::kBuckets>{0, 1, 0, 1}));
+}
+
 // Ten missed questions at most, the most missed first, then the slowest;
 // questions answered slowly but right are not among them.
 TEST_F(StatisticsTest, TheWeakestAreTenOfTheMissed) {

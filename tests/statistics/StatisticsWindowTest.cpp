@@ -107,9 +107,11 @@ TEST_F(StatisticsWindowTest, AllTimeComesFirstWithItsFiguresTablesAndCharts) {
                                    {"連想", "0", "-", "-"},
                                    {"四文字言葉", "0", "-", "-"},
                                    {"順番当て", "1", "100.0%", "65.0 秒"}}));
+  // In the order the history first met them; an old genre number that no
+  // question names any more has no name.
   EXPECT_EQ(RowsOf(m_genres), (Rows{{"アニメ＆ゲーム", "1", "100.0%", "65.0 秒"},
-                                    {"雑学", "2", "50.0%", "2.8 秒"},
-                                    {"ジャンル 9", "1", "0.0%", "2.0 秒"}}));
+                                    {"（不明）", "1", "0.0%", "2.0 秒"},
+                                    {"雑学", "2", "50.0%", "2.8 秒"}}));
   EXPECT_EQ(RowsOf(m_weakest), (Rows{{"問 二行目", "四択", "2", "2", "3.0 秒"}}));  // only those missed
   // 41 days, from the first answer's on.
   const std::vector<std::string> days = m_daily.GetCategories();

@@ -1,8 +1,8 @@
 #pragma once
-// Writes an answer history as TAVREL records it, for tests and benchmarks: an
-// SQLite database in WAL mode with PRAGMA user_version 1 and the answers
-// table. The database stays open until the object goes, as the recording
-// keeps it, so answers may still wait in the WAL file when it is read.
+// Writes an answer history of the first version, as an earlier TAVREL
+// recorded it, for tests and benchmarks: an SQLite database in WAL mode with
+// PRAGMA user_version 1 and the answers table, genres by number. The database stays open until the object
+// goes, as the recording keeps it, so answers may still wait in the WAL file when it is read.
 #include <string>
 #include <vector>
 
