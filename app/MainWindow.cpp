@@ -26,6 +26,8 @@ const char kWrongSound[] = "sound\\1.wav";
 const char kNoQuestion[] = "出題できる問題がありません";
 const char kNextKeyHint[] = "Space";
 constexpr int kQuestionFontHeight = 16;
+// The chance of recall below which the statistics count a question as due.
+constexpr double kTargetRetention = 0.9;
 
 }  // namespace
 
@@ -313,7 +315,8 @@ void MainWindow::OnReview() {
 void MainWindow::OnStatistics() {
   const QuestionTexts texts(m_store);
   StatisticsWindow window(
-      kHistoryFile, m_store, [&texts](int64_t identity) { return texts.Find(identity); }, WallClockMillis());
+      kHistoryFile, m_store, [&texts](int64_t identity) { return texts.Find(identity); }, WallClockMillis(),
+      kTargetRetention);
   window.DoModal();
 }
 

@@ -51,6 +51,15 @@ int64_t LocalCalendar::AddMonths(int64_t ms, int months) {
   return Midnight(date);
 }
 
+int32_t LocalCalendar::DayNumber(int64_t ms) {
+  const std::tm local = Local(ms);
+  std::tm date{};
+  date.tm_year = local.tm_year;
+  date.tm_mon = local.tm_mon;
+  date.tm_mday = local.tm_mday;
+  return static_cast<int32_t>(timegm(&date) / 86400);
+}
+
 LocalDate LocalCalendar::DateOf(int64_t ms) {
   const std::tm date = Local(ms);
   return {date.tm_year + 1900, date.tm_mon + 1, date.tm_mday};

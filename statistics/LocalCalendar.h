@@ -22,4 +22,7 @@ class LocalCalendar {
   // The start of the month `months` later than the one holding `ms`.
   static int64_t AddMonths(int64_t ms, int months);
   static LocalDate DateOf(int64_t ms);
+  // The number of the local day that holds `ms`: days from 1970-01-01 to its
+  // date, as the schedule counts days (LocalDayOf).
+  static int32_t DayNumber(int64_t ms);
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "statistics/LocalCalendar.h"
 #include "statistics/Statistics.h"
 #include "store/QuestionKind.h"
 #include "tests/support/TimeZone.h"
@@ -273,6 +274,9 @@ TEST_P(LocalDays, TodayAndTheChartedDayStartAtLocalMidnight) {
   for (const Series::Bucket& bucket : series.buckets)
     if (bucket.answered) holding = bucket.start;
   EXPECT_EQ(holding, c.dayStart);
+  // The schedule's day numbers change where the charted days do.
+  EXPECT_EQ(LocalCalendar::DayNumber(c.answeredAt), LocalCalendar::DayNumber(c.dayStart));
+  EXPECT_EQ(LocalCalendar::DayNumber(c.dayStart - 1), LocalCalendar::DayNumber(c.dayStart) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statistics, LocalDays, ::testing::ValuesIn(kBoundaries),
