@@ -35,13 +35,15 @@ std::string Weights(const char* suffix) {
 }
 
 std::string CreateTable() {
-  return "CREATE TABLE IF NOT EXISTS fitted_parameters(id INTEGER PRIMARY KEY CHECK (id = 1), fitted_at INTEGER "
+  return "CREATE TABLE IF NOT EXISTS fitted_parameters(id INTEGER PRIMARY KEY CHECK (id = 1), fitted_at "
+         "INTEGER "
          "NOT NULL, default_loss REAL NOT NULL, fitted_loss REAL NOT NULL, " +
          Weights(" REAL NOT NULL") + ")";
 }
 
 std::string SelectRow() {
-  return "SELECT fitted_at, default_loss, fitted_loss, " + Weights("") + " FROM fitted_parameters WHERE id = 1";
+  return "SELECT fitted_at, default_loss, fitted_loss, " + Weights("") +
+         " FROM fitted_parameters WHERE id = 1";
 }
 
 std::string ReplaceRow() {
@@ -85,7 +87,8 @@ HistoryStatus CheckVersion(sqlite3* db, int64_t& version) {
 
 bool IsNumber(sqlite3_stmt* row, int column) {
   const int type = sqlite3_column_type(row, column);
-  return (type == SQLITE_FLOAT || type == SQLITE_INTEGER) && std::isfinite(sqlite3_column_double(row, column));
+  return (type == SQLITE_FLOAT || type == SQLITE_INTEGER) &&
+         std::isfinite(sqlite3_column_double(row, column));
 }
 
 // The row as a fit wrote it, or false.
@@ -95,7 +98,8 @@ bool ReadRow(sqlite3_stmt* row, FittedParameters& fitted) {
   fitted.fittedAt = sqlite3_column_int64(row, 0);
   fitted.defaultLoss = sqlite3_column_double(row, 1);
   fitted.fittedLoss = sqlite3_column_double(row, 2);
-  for (int i = 0; i < kParameterCount; ++i) fitted.parameters[i] = sqlite3_column_double(row, kFirstWeight + i);
+  for (int i = 0; i < kParameterCount; ++i)
+    fitted.parameters[i] = sqlite3_column_double(row, kFirstWeight + i);
   return WithinFitBounds(fitted.parameters);
 }
 
@@ -114,7 +118,8 @@ HistoryStatus Load(sqlite3* db, FittedParameters& fitted) {
 }
 
 HistoryStatus Execute(sqlite3* db, const std::string& sql) {
-  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? HistoryStatus() : FailureOf(db);
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? HistoryStatus()
+                                                                               : FailureOf(db);
 }
 
 HistoryStatus Replace(sqlite3* db, const FittedParameters& fitted) {
@@ -151,8 +156,8 @@ HistoryStatus LoadFittedParameters(const std::string& programPath, FittedParamet
   if (found.outcome == HistoryStatus::Missing) return {};  // no history: nothing kept
   if (!found.Ok()) return found;
   sqlite3* raw = nullptr;
-  const int opened =
-      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int opened = sqlite3_open_v2(uri.c_str(), &raw,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   const Database db(raw);
   const HistoryStatus status = opened == SQLITE_OK ? Load(raw, fitted) : FailureOf(raw);
   if (!fitted.fitted) fitted = FittedParameters();
@@ -165,7 +170,8 @@ HistoryStatus SaveFittedParameters(const std::string& programPath, const FittedP
   if (stat(nativePath.c_str(), &info) != 0) return {HistoryStatus::SystemFailed, errno};
   if (S_ISREG(info.st_mode) && IsReadOnlyMode(info.st_mode)) return {HistoryStatus::SystemFailed, EROFS};
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(nativePath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int opened =
+      sqlite3_open_v2(nativePath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   const Database db(raw);
   return opened == SQLITE_OK ? Save(raw, nativePath, fitted) : FailureOf(raw);
 }

@@ -136,10 +136,11 @@ void StatisticsWindow::ReadStudy() {
 }
 
 void StatisticsWindow::ShowStudyFigures() {
-  const StudyFigures figures = StudyStatistics::Compute(m_study->answers, m_study->reviews,
-                                                        MemoryModel(m_study->fitted.parameters), m_targetRetention,
-                                                        SetQuestionsOf(m_store), m_nowMs);
-  m_studyPanel.ShowFigures(figures, m_targetRetention, m_nowMs, [this](int genre) { return GenreName(genre); });
+  const StudyFigures figures =
+      StudyStatistics::Compute(m_study->answers, m_study->reviews, MemoryModel(m_study->fitted.parameters),
+                               m_targetRetention, SetQuestionsOf(m_store), m_nowMs);
+  m_studyPanel.ShowFigures(figures, m_targetRetention, m_nowMs,
+                           [this](int genre) { return GenreName(genre); });
   const bool canFit = m_study->CanFit();
   m_studyPanel.ShowFitIdle(canFit, canFit ? StudyTexts::InUse(m_study->fitted)
                                           : StudyTexts::FitNeeds(m_study->reviews.reviews.size(),

@@ -43,8 +43,8 @@ class Medians {
 };
 
 bool BuzzCounts(const MeasuredAnswer& a) {
-  return a.correct && !a.interrupted && a.revealedChars != MeasuredAnswer::kUnknownBuzz && a.revealedChars >= 0 &&
-         a.textChars > 0;
+  return a.correct && !a.interrupted && a.revealedChars != MeasuredAnswer::kUnknownBuzz &&
+         a.revealedChars >= 0 && a.textChars > 0;
 }
 
 double BuzzShare(const MeasuredAnswer& a) {
@@ -53,7 +53,8 @@ double BuzzShare(const MeasuredAnswer& a) {
 
 // The starts of the weeks charted up to the week of `nowMs`.
 std::vector<int64_t> ChartedWeeks(int64_t firstMs, int64_t nowMs) {
-  const int64_t earliest = LocalCalendar::WeekStart(LocalCalendar::AddDays(nowMs, -7 * (StudyStatistics::kBuzzWeeks - 1)));
+  const int64_t earliest =
+      LocalCalendar::WeekStart(LocalCalendar::AddDays(nowMs, -7 * (StudyStatistics::kBuzzWeeks - 1)));
   std::vector<int64_t> weeks;
   for (int64_t week = std::max(earliest, LocalCalendar::WeekStart(firstMs)); week <= nowMs;
        week = LocalCalendar::AddDays(week, 7))
@@ -115,8 +116,8 @@ DueReviews StudyStatistics::DueReviewsSince(const ReviewHistory& reviews, const 
   return due;
 }
 
-BuzzFigures StudyStatistics::BuzzOf(const std::vector<MeasuredAnswer>& answers, const std::vector<SetQuestion>& set,
-                                    int64_t nowMs) {
+BuzzFigures StudyStatistics::BuzzOf(const std::vector<MeasuredAnswer>& answers,
+                                    const std::vector<SetQuestion>& set, int64_t nowMs) {
   std::unordered_map<uint64_t, int> genreOf;
   for (const SetQuestion& question : set) genreOf.emplace(question.identity, question.genre);
   BuzzFigures buzz;
@@ -127,7 +128,8 @@ BuzzFigures StudyStatistics::BuzzOf(const std::vector<MeasuredAnswer>& answers, 
     ++buzz.answers;
     firstMs = std::min(firstMs, MsOf(a.at));
     byKind.Add(a.kind, BuzzShare(a));
-    if (const auto genre = genreOf.find(a.question); genre != genreOf.end()) byGenre.Add(genre->second, BuzzShare(a));
+    if (const auto genre = genreOf.find(a.question); genre != genreOf.end())
+      byGenre.Add(genre->second, BuzzShare(a));
   }
   for (QuestionKind kind : kKinds) buzz.byKind.push_back(byKind.Of(KindNumber(kind)));
   for (int64_t genre : byGenre.Keys()) buzz.byGenre.push_back(byGenre.Of(genre));
@@ -135,13 +137,15 @@ BuzzFigures StudyStatistics::BuzzOf(const std::vector<MeasuredAnswer>& answers, 
   return buzz;
 }
 
-StudyFigures StudyStatistics::Compute(const std::vector<MeasuredAnswer>& answers, const ReviewHistory& reviews,
-                                      const MemoryModel& model, double targetRetention,
-                                      const std::vector<SetQuestion>& set, int64_t nowMs) {
+StudyFigures StudyStatistics::Compute(const std::vector<MeasuredAnswer>& answers,
+                                      const ReviewHistory& reviews, const MemoryModel& model,
+                                      double targetRetention, const std::vector<SetQuestion>& set,
+                                      int64_t nowMs) {
   std::unordered_set<uint64_t> inSet;
   for (const SetQuestion& question : set) inSet.insert(question.identity);
   const double now = nowMs / kMsPerDay;
-  const Schedule schedule = MakeSchedule(OnlyQuestions(reviews, inSet), model, targetRetention, now, LocalDayAt);
+  const Schedule schedule =
+      MakeSchedule(OnlyQuestions(reviews, inSet), model, targetRetention, now, LocalDayAt);
   StudyFigures figures;
   figures.duePerDay = schedule.duePerDay;
   for (const SetQuestion& question : set) {

@@ -48,7 +48,7 @@ struct BuzzGroup {
 };
 
 struct BuzzFigures {
-  int64_t answers = 0;  // right answers that count, in all
+  int64_t answers = 0;             // right answers that count, in all
   std::vector<BuzzGroup> byKind;   // every kind, in kind order
   std::vector<BuzzGroup> byGenre;  // the genres of the set's questions answered, in genre order;
                                    // answers to questions no longer in the set are left out
@@ -70,12 +70,12 @@ class StudyStatistics {
 
   // `answers` in time order, `reviews` graded from them.
   static StudyFigures Compute(const std::vector<MeasuredAnswer>& answers, const ReviewHistory& reviews,
-                              const MemoryModel& model, double targetRetention, const std::vector<SetQuestion>& set,
-                              int64_t nowMs);
+                              const MemoryModel& model, double targetRetention,
+                              const std::vector<SetQuestion>& set, int64_t nowMs);
 
   // The due reviews at `since` or later (days since the epoch).
-  static DueReviews DueReviewsSince(const ReviewHistory& reviews, const MemoryModel& model, double targetRetention,
-                                    double since);
+  static DueReviews DueReviewsSince(const ReviewHistory& reviews, const MemoryModel& model,
+                                    double targetRetention, double since);
   static BuzzFigures BuzzOf(const std::vector<MeasuredAnswer>& answers, const std::vector<SetQuestion>& set,
                             int64_t nowMs);
 };

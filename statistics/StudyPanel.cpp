@@ -12,7 +12,8 @@ namespace {
 using namespace ListRows;
 
 constexpr int kProgressSteps = 1000;
-const char kBuzzCaption[] = "正解したときに表示されていた問題文の割合（中央値。途中で他の画面を開いた回答は除く）";
+const char kBuzzCaption[] =
+    "正解したときに表示されていた問題文の割合（中央値。途中で他の画面を開いた回答は除く）";
 const char kNoBuzz[] = "正解したときに表示されていた問題文の割合は、まだ記録されていません";
 constexpr MemoryStage kStages[] = {MemoryStage::New, MemoryStage::Learning, MemoryStage::Known,
                                    MemoryStage::Forgotten};
@@ -50,8 +51,8 @@ void StudyPanel::SetUp() {
 
 void StudyPanel::Show(bool shown) {
   m_shown = shown;
-  for (CWnd* control : std::initializer_list<CWnd*>{&m_forecast, &m_stages, &m_dueReviews, &m_buzzCaption, &m_fit,
-                                                    &m_fitResult})
+  for (CWnd* control : std::initializer_list<CWnd*>{&m_forecast, &m_stages, &m_dueReviews, &m_buzzCaption,
+                                                    &m_fit, &m_fitResult})
     ShowIf(*control, shown);
   for (CWnd* control : std::initializer_list<CWnd*>{&m_buzzKinds, &m_buzzGenres, &m_buzzWeeks})
     ShowIf(*control, shown && m_buzzKnown);

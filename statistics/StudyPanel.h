@@ -25,7 +25,8 @@ class StudyPanel {
   void SetUp();
   // Shows or hides every control of the tab; the progress bar only shows while a fit runs.
   void Show(bool shown);
-  void ShowFigures(const StudyFigures& figures, double targetRetention, int64_t nowMs, const GenreName& genreName);
+  void ShowFigures(const StudyFigures& figures, double targetRetention, int64_t nowMs,
+                   const GenreName& genreName);
 
   // The button enabled or not, with `text` below it: why it cannot start,
   // which parameters are in use, what a fit did.

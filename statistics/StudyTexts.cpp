@@ -61,8 +61,8 @@ std::string FitNeeds(size_t answers, size_t questions) {
 std::string InUse(const FittedParameters& fitted) {
   if (!fitted.fitted) return "既定の記憶モデルを使っています";
   const LocalDate date = LocalCalendar::DateOf(fitted.fittedAt);
-  return "調整した記憶モデルを使っています（" + std::to_string(date.year) + "/" + std::to_string(date.month) + "/" +
-         std::to_string(date.day) + " に調整。検証用の問題の対数損失 " +
+  return "調整した記憶モデルを使っています（" + std::to_string(date.year) + "/" + std::to_string(date.month) +
+         "/" + std::to_string(date.day) + " に調整。検証用の問題の対数損失 " +
          Losses(fitted.defaultLoss, fitted.fittedLoss) + "）";
 }
 
@@ -75,14 +75,16 @@ std::string FitOutcome(const FitResult& result, bool kept) {
     case FitResult::Fitted:
       break;
   }
-  const std::string losses = "検証用の問題（5分の1）の対数損失: " + Losses(result.defaultLoss, result.fittedLoss);
+  const std::string losses =
+      "検証用の問題（5分の1）の対数損失: " + Losses(result.defaultLoss, result.fittedLoss);
   if (kept) return losses + "\n調整した記憶モデルを保存しました。これからはこちらを使います";
   if (result.FittedWins()) return losses;
   return losses + "\n既定の方が良いため保存しませんでした";
 }
 
 std::string NotKept(const std::string& historyPath, const HistoryStatus& status) {
-  return "調整した記憶モデルを保存できませんでした\n" + ProgramPath::ForDisplay(historyPath) + ": " + status.Cause();
+  return "調整した記憶モデルを保存できませんでした\n" + ProgramPath::ForDisplay(historyPath) + ": " +
+         status.Cause();
 }
 
 }  // namespace StudyTexts

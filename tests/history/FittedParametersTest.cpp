@@ -2,8 +2,6 @@
 // exactly in a table of their own, beside answers that stay as they are; none
 // kept, a row that no fit wrote, and files that are not to be written; and
 // the rule that only a fit that beats the defaults is kept.
-#include "history/FittedParameters.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,14 +9,15 @@
 #include <string>
 
 #include "history/AnswerHistory.h"
+#include "history/FittedParameters.h"
 #include "tests/history/HistoryDatabase.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 // Within the fit's bounds, and with digits that a shorter form would lose.
-constexpr Parameters kFitted = {0.4,  1.7,  3.1,  11.2, 5.9, 0.7,  2.2,  0.01, 1.6,  0.2,  0.9,
-                                1.8,  0.09, 0.33, 1.3,  0.5, 2.4,  0.45, 0.2,  0.08, 1.0 / 3};
+constexpr Parameters kFitted = {0.4, 1.7,  3.1,  11.2, 5.9, 0.7, 2.2,  0.01, 1.6,  0.2,    0.9,
+                                1.8, 0.09, 0.33, 1.3,  0.5, 2.4, 0.45, 0.2,  0.08, 1.0 / 3};
 constexpr int64_t kFittedAt = 1718452800123;
 
 FitResult Result(FitResult::Outcome outcome, double defaultLoss, double fittedLoss) {
@@ -46,8 +45,8 @@ class FittedParametersTest : public ::testing::Test {
     return fitted;
   }
   bool HasTable() {
-    return HistoryDatabase(Native()).One("SELECT count(*) FROM sqlite_master WHERE name = 'fitted_parameters'") ==
-           "1";
+    return HistoryDatabase(Native()).One(
+               "SELECT count(*) FROM sqlite_master WHERE name = 'fitted_parameters'") == "1";
   }
 
   TempFolder m_folder;
@@ -56,7 +55,8 @@ class FittedParametersTest : public ::testing::Test {
 TEST_F(FittedParametersTest, KeptAndReadBackExactlyBesideTheAnswers) {
   EXPECT_FALSE(Load().fitted);
   ASSERT_TRUE(SaveFittedParameters(Path(), {kDefaultParameters, true, 1, 0.5, 0.4}).Ok());
-  ASSERT_TRUE(SaveFittedParameters(Path(), {kFitted, true, kFittedAt, 0.41234, 0.39876}).Ok());  // replaces it
+  ASSERT_TRUE(
+      SaveFittedParameters(Path(), {kFitted, true, kFittedAt, 0.41234, 0.39876}).Ok());  // replaces it
   const FittedParameters read = Load();
   EXPECT_TRUE(read.fitted);
   EXPECT_EQ(read.parameters, kFitted);

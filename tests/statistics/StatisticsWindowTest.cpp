@@ -273,9 +273,10 @@ std::vector<Answer> WellRemembered() {
   std::vector<Answer> answers;
   for (int64_t question = 1; question <= 150; ++question)
     for (int64_t days : {0, 1, 3, 7, 15, 30, 60, 120})
-      answers.push_back(A(kNow - (121 - days) * kDay + question * 60000, question, QuestionKind::TrueFalse, 3,
-                          true, 3000));
-  std::sort(answers.begin(), answers.end(), [](const Answer& a, const Answer& b) { return a.answeredAt < b.answeredAt; });
+      answers.push_back(
+          A(kNow - (121 - days) * kDay + question * 60000, question, QuestionKind::TrueFalse, 3, true, 3000));
+  std::sort(answers.begin(), answers.end(),
+            [](const Answer& a, const Answer& b) { return a.answeredAt < b.answeredAt; });
   return answers;
 }
 
@@ -301,7 +302,8 @@ TEST_F(StatisticsWindowTest, TheFitRunsBesideTheWindowAndKeepsParametersThatBeat
   EXPECT_EQ(kept.fittedAt, kNow + driver.Clock());  // when the window took the result
   const std::string said = driver.Text(*m_window, IDC_STAT_FIT_RESULT);
   EXPECT_EQ(said.rfind("検証用の問題（5分の1）の対数損失: 既定 ", 0), 0u) << said;
-  EXPECT_NE(said.find("\n調整した記憶モデルを保存しました。これからはこちらを使います"), std::string::npos) << said;
+  EXPECT_NE(said.find("\n調整した記憶モデルを保存しました。これからはこちらを使います"), std::string::npos)
+      << said;
 }
 
 TEST_F(StatisticsWindowTest, ClosingTheWindowCancelsTheFitAndKeepsNothing) {
@@ -314,7 +316,8 @@ TEST_F(StatisticsWindowTest, ClosingTheWindowCancelsTheFitAndKeepsNothing) {
   EXPECT_TRUE(driver.Ended(*m_window));
   EXPECT_FALSE(driver.TimerRunning(*m_window, 1));
   m_window.reset();  // waits for the fit's thread
-  EXPECT_EQ(HistoryDatabase(NativePath()).One("SELECT count(*) FROM sqlite_master WHERE name = 'fitted_parameters'"),
+  EXPECT_EQ(HistoryDatabase(NativePath())
+                .One("SELECT count(*) FROM sqlite_master WHERE name = 'fitted_parameters'"),
             "0");
 }
 

@@ -2,14 +2,13 @@
 // right, the buzz point by kind, by genre and by local week with the answers
 // that do not count left out, and the set's questions by stage and due day,
 // questions outside the set left out.
-#include "statistics/StudyFigures.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "statistics/StudyFigures.h"
 #include "store/QuestionKind.h"
 #include "tests/support/TimeZone.h"
 
@@ -84,12 +83,12 @@ class BuzzTest : public ::testing::Test {
 TEST_F(BuzzTest, MediansByKindGenreAndWeekOfTheRightAnswersThatCount) {
   constexpr int64_t kMonday = kJune15 - 5 * kDay;
   const std::vector<MeasuredAnswer> answers = {
-      Right(kJune15 - 18 * kDay, 1, QuestionKind::TrueFalse, 10, 40),  // week of May 27: 0.25
-      Right(kMonday - 1, 2, QuestionKind::FourChoice, 5, 10),          // Sunday, week of June 3: 0.5
-      Right(kMonday, 1, QuestionKind::TrueFalse, 30, 40),              // this week: 0.75
-      Right(kJune15 + kHour, 1, QuestionKind::TrueFalse, 20, 40),      // 0.5
+      Right(kJune15 - 18 * kDay, 1, QuestionKind::TrueFalse, 10, 40),   // week of May 27: 0.25
+      Right(kMonday - 1, 2, QuestionKind::FourChoice, 5, 10),           // Sunday, week of June 3: 0.5
+      Right(kMonday, 1, QuestionKind::TrueFalse, 30, 40),               // this week: 0.75
+      Right(kJune15 + kHour, 1, QuestionKind::TrueFalse, 20, 40),       // 0.5
       Right(kJune15 + 2 * kHour, 2, QuestionKind::FourChoice, 10, 10),  // 1
-      Right(kJune15 + 3 * kHour, 9, QuestionKind::Ordering, 12, 10),   // more than the text: 1
+      Right(kJune15 + 3 * kHour, 9, QuestionKind::Ordering, 12, 10),    // more than the text: 1
       // None of these count.
       Changed(Right(kJune15 + 4 * kHour, 1, QuestionKind::TrueFalse, 1, 40), false, false),
       Changed(Right(kJune15 + 5 * kHour, 2, QuestionKind::FourChoice, 0, 10), true, true),
@@ -135,8 +134,9 @@ TEST_F(BuzzTest, NoneKnownAndALongHistory) {
   EXPECT_EQ(none.answers, 0);
   EXPECT_TRUE(none.byGenre.empty());
   EXPECT_TRUE(none.byWeek.empty());
-  const std::vector<MeasuredAnswer> long_ago = {Right(kJune15 - 300 * kDay, 1, QuestionKind::TrueFalse, 10, 40),
-                                                Right(kJune15, 1, QuestionKind::TrueFalse, 20, 40)};
+  const std::vector<MeasuredAnswer> long_ago = {
+      Right(kJune15 - 300 * kDay, 1, QuestionKind::TrueFalse, 10, 40),
+      Right(kJune15, 1, QuestionKind::TrueFalse, 20, 40)};
   const BuzzFigures charted = StudyStatistics::BuzzOf(long_ago, m_set, kNow);
   ASSERT_EQ(charted.byWeek.size(), static_cast<size_t>(StudyStatistics::kBuzzWeeks));
   EXPECT_EQ(charted.byWeek.front().answers, 0);  // the old answer lies before the charted weeks
@@ -145,7 +145,8 @@ TEST_F(BuzzTest, NoneKnownAndALongHistory) {
 }
 
 MeasuredAnswer Answered(int64_t atMs, uint64_t question, bool correct) {
-  return Changed(Right(atMs, question, QuestionKind::TrueFalse, MeasuredAnswer::kUnknownBuzz, 10), correct, false);
+  return Changed(Right(atMs, question, QuestionKind::TrueFalse, MeasuredAnswer::kUnknownBuzz, 10), correct,
+                 false);
 }
 
 // Question 1 learnt (right twice), 2 missed an hour ago, 3 never answered and
@@ -165,7 +166,7 @@ TEST_F(BuzzTest, StagesAndDueDaysCountTheSetsQuestionsAndDueReviewsEveryAnswer) 
   ASSERT_GT(model.DueAt(learnt, 0.9), kNow / kMsPerDay + 1);  // due after today, within the forecast
   ASSERT_LT(model.DueAt(learnt, 0.9), kNow / kMsPerDay + kForecastDays - 1);
   EXPECT_EQ(figures.byStage, (std::array<int64_t, 4>{2, 1, 0, 1}));  // new, learning, known, forgotten
-  EXPECT_EQ(figures.duePerDay[0], 1);                                 // question 2; 9 is no question of the set
+  EXPECT_EQ(figures.duePerDay[0], 1);  // question 2; 9 is no question of the set
   int due = 0;
   for (int count : figures.duePerDay) due += count;
   EXPECT_EQ(due, 2);
