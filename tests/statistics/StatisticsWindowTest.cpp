@@ -306,6 +306,25 @@ TEST_F(StatisticsWindowTest, TheFitRunsBesideTheWindowAndKeepsParametersThatBeat
       << said;
 }
 
+// A fit that wins but cannot be written says so with the file and the cause;
+// the model in use stays the default one.
+TEST_F(StatisticsWindowTest, AFitThatCannotBeKeptSaysWhy) {
+  Record(WellRemembered());
+  Open();
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  ASSERT_TRUE(driver.Click(*m_window, IDC_STAT_FIT));
+  std::filesystem::permissions(NativePath(), std::filesystem::perms(0444));
+  WaitForTheFit();
+  const std::string said = driver.Text(*m_window, IDC_STAT_FIT_RESULT);
+  const std::string cause = "\n調整した記憶モデルを保存できませんでした\n" +
+                            ProgramPath::ForDisplay(HistoryPath()) + ": 読み取り専用です";
+  ASSERT_GT(said.size(), cause.size());
+  EXPECT_EQ(said.substr(said.size() - cause.size()), cause) << said;
+  FittedParameters kept;
+  ASSERT_TRUE(LoadFittedParameters(HistoryPath(), kept).Ok());
+  EXPECT_FALSE(kept.fitted);
+}
+
 TEST_F(StatisticsWindowTest, ClosingTheWindowCancelsTheFitAndKeepsNothing) {
   Record(WellRemembered());
   Open();
