@@ -13,19 +13,14 @@ namespace {
 
 constexpr double kMillisPerDay = 86400000.0;
 
-// The schedule's local days, from the program's calendar.
-int32_t LocalDay(double daysSinceEpoch) {
-  return LocalCalendar::DayNumber(std::llround(daysSinceEpoch * kMillisPerDay));
-}
-
 }  // namespace
 
 DueFlags::Outcome DueFlags::Plan(AnswerRecorder& recorder, QuestionStore& store, const MemoryModel& model,
                                  const Settings& settings, int64_t nowMillis) {
   Schedule schedule;
   const HistoryStatus status = recorder.Read([&](AnswerHistory& history) {
-    return ReadSchedule(history, model, settings.TargetRetention / 100.0, nowMillis / kMillisPerDay, LocalDay,
-                        schedule);
+    return ReadSchedule(history, model, settings.TargetRetention / 100.0, nowMillis / kMillisPerDay,
+                        LocalDayAt, schedule);
   });
   m_known = status.Ok() || status.outcome == HistoryStatus::Missing;
   m_due.clear();

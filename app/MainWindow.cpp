@@ -7,6 +7,7 @@
 #include "app/ReviewDialog.h"
 #include "editor/QuestionEditor.h"
 #include "editor/SaveOnClose.h"
+#include "history/FittedParameters.h"
 #include "platform/base/RuntimeRandom.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/ui/CDataExchange.h"
@@ -338,7 +339,7 @@ void MainWindow::OnReview() {
 void MainWindow::SetDueFlagsAtStart() {
   if (!m_settings.AsksBeforeForgetting()) return;
   const DueFlags::Outcome outcome =
-      m_dueFlags.Plan(m_recorder, m_store, m_memoryModel, m_settings, WallClockMillis());
+      m_dueFlags.Plan(m_recorder, m_store, PlayerModel(), m_settings, WallClockMillis());
   if (outcome.failed)
     MessageBox(outcome.message.c_str());
   else
@@ -351,9 +352,17 @@ void MainWindow::OnTodaysPlan() {
   Interrupt();
   if (!m_settings.AsksBeforeForgetting()) return void(MessageBox(Messages::DueFlagsOff().c_str()));
   const std::string said =
-      m_dueFlags.Plan(m_recorder, m_store, m_memoryModel, m_settings, WallClockMillis()).message;
+      m_dueFlags.Plan(m_recorder, m_store, PlayerModel(), m_settings, WallClockMillis()).message;
   ShowRemaining();
   MessageBox(said.c_str());
+}
+
+// The model with the parameters fitted to this player, once a fit was kept;
+// the defaults until then, and when they cannot be read.
+MemoryModel MainWindow::PlayerModel() const {
+  FittedParameters fitted;
+  if (!LoadFittedParameters(m_recorder.Path(), fitted).Ok()) return MemoryModel();
+  return MemoryModel(fitted.parameters);
 }
 
 // Stops nothing, as the settings dialog: a question on show goes on behind it.
@@ -361,7 +370,8 @@ void MainWindow::OnStatistics() {
   Interrupt();
   const QuestionTexts texts(m_store);
   StatisticsWindow window(
-      kHistoryFile, m_store, [&texts](int64_t identity) { return texts.Find(identity); }, WallClockMillis());
+      kHistoryFile, m_store, [&texts](int64_t identity) { return texts.Find(identity); }, WallClockMillis(),
+      m_settings.TargetRetention / 100.0);
   window.DoModal();
 }
 

@@ -58,6 +58,7 @@ class MainWindow : public CDialog {
   void OnStatistics();
   void OnTodaysPlan();
   void SetDueFlagsAtStart();
+  MemoryModel PlayerModel() const;
 
   void RecordJudgement(const AnswerRecorder::Judgement& judgement);
   // A dialog opens over the question on show (設定, 統計, 復習): the clock runs
@@ -99,6 +100,5 @@ class MainWindow : public CDialog {
   QuestionFile m_questionFile;
   Settings m_settings;
   AnswerRecorder m_recorder{m_store};
-  MemoryModel m_memoryModel;
   DueFlags m_dueFlags;
 };

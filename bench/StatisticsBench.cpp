@@ -6,7 +6,8 @@
 // toolkit's one-time costs and is printed apart; beside the time, the
 // processor time that an open takes in all threads. Goals: 1,000,000 answers in
 // 300 ms, 1,000 in 50 ms. Also printed: the read alone, each period's figures
-// alone, and a switch to each tab.
+// alone, a switch to each tab, and the first switch to the learning tab (the
+// answers read as measured, graded and scheduled).
 #include <QApplication>
 
 #include <stdlib.h>
@@ -68,6 +69,7 @@ struct Measured {
   double read;
   double periods[4];
   double tabs[4];
+  double studyTab;
 };
 
 Measured Measure(const std::string& programPath, TestDriver& driver, const QuestionStore& store) {
@@ -83,7 +85,7 @@ Measured Measure(const std::string& programPath, TestDriver& driver, const Quest
     const double cpuStart = ProcessCpuSeconds();
     texts = std::make_unique<QuestionTexts>(store);  // as the main window does
     window = std::make_unique<StatisticsWindow>(
-        programPath, store, [&](int64_t identity) { return texts->Find(identity); }, kNow);
+        programPath, store, [&](int64_t identity) { return texts->Find(identity); }, kNow, 0.9);
     driver.Open(*window);
     QApplication::processEvents();
     const double ms = MsSince(start);
@@ -102,6 +104,10 @@ Measured Measure(const std::string& programPath, TestDriver& driver, const Quest
     QApplication::processEvents();
     figures.tabs[tab] = MsSince(start);
   }
+  const Clock::time_point studyStart = Clock::now();
+  driver.SelectTab(*window, IDC_STAT_PERIODS, 4);
+  QApplication::processEvents();
+  figures.studyTab = MsSince(studyStart);
   AnswerLog log;
   std::vector<double> reads;
   for (int run = 0; run < kRuns; ++run) {
@@ -135,6 +141,7 @@ void Print(size_t answers, const Measured& f, double goalMs) {
               f.periods[2], f.periods[3]);
   std::printf("  first switch to each tab:        %8.1f %8.1f %8.1f %8.1f ms\n", f.tabs[0], f.tabs[1],
               f.tabs[2], f.tabs[3]);
+  std::printf("  first switch to the learning tab: %8.1f ms\n", f.studyTab);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "history/LocalCalendar.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -64,4 +65,8 @@ int32_t LocalCalendar::DayNumber(int64_t ms) {
   date.tm_min = 0;
   date.tm_sec = 0;
   return static_cast<int32_t>(timegm(&date) / kSecondsPerDay);  // the date read as UTC: a whole day's seconds
+}
+
+int32_t LocalDayAt(double daysSinceEpoch) {
+  return LocalCalendar::DayNumber(std::llround(daysSinceEpoch * kSecondsPerDay * 1000));
 }

@@ -27,3 +27,7 @@ class LocalCalendar {
   // whatever their length (the schedule's LocalDayOf).
   static int32_t DayNumber(int64_t ms);
 };
+
+// The local day of an instant in days since the Unix epoch, as DayNumber
+// numbers it: the schedule's LocalDayOf for the time zone in force.
+int32_t LocalDayAt(double daysSinceEpoch);

@@ -71,6 +71,18 @@ constexpr int IDC_STAT_DAILY = 1054;
 constexpr int IDC_STAT_TIMES = 1055;
 constexpr int IDC_STAT_WEAKEST = 1056;
 constexpr int IDC_STAT_EMPTY = 1057;
+// Its tab of learning: what falls due, stages, due reviews, the buzz point and the fit.
+constexpr int IDC_STAT_DUE_CHART = 1058;
+constexpr int IDC_STAT_STAGES = 1059;
+constexpr int IDC_STAT_DUE_REVIEWS = 1060;
+constexpr int IDC_STAT_BUZZ_CAPTION = 1061;
+constexpr int IDC_STAT_BUZZ_KINDS = 1062;
+constexpr int IDC_STAT_BUZZ_GENRES = 1063;
+constexpr int IDC_STAT_BUZZ_WEEKS = 1064;
+constexpr int IDC_STAT_FIT = 1065;
+constexpr int IDC_STAT_FIT_LABEL = 1066;
+constexpr int IDC_STAT_FIT_PROGRESS = 1067;
+constexpr int IDC_STAT_FIT_RESULT = 1068;
 
 // Review dialog (template 150).
 constexpr int IDC_PERIOD0 = 1050;  // period radio buttons 1050 to 1053: today, 7 days, 30 days, all

@@ -74,6 +74,12 @@ class Adam {
 
 }  // namespace
 
+bool WithinFitBounds(const Parameters& parameters) {
+  for (int i = 0; i < kParameterCount; ++i)
+    if (!(parameters[i] >= kBounds[i].first && parameters[i] <= kBounds[i].second)) return false;
+  return true;
+}
+
 bool IsHeldOut(uint64_t question) {
   // splitmix64's finaliser: identities that share low bits still split evenly.
   uint64_t z = question + 0x9e3779b97f4a7c15ull;

@@ -29,6 +29,10 @@ struct FitResult {
   bool FittedWins() const { return outcome == Fitted && fittedLoss < defaultLoss; }
 };
 
+// Whether every parameter lies within the bounds that the fit keeps them in:
+// a set outside them came from no fit.
+bool WithinFitBounds(const Parameters& parameters);
+
 // Whether a question is among the held-out fifth: by a hash of its identity,
 // so the same questions every time.
 bool IsHeldOut(uint64_t question);

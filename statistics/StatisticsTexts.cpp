@@ -24,9 +24,9 @@ std::string Count(int64_t count) {
   return digits;
 }
 
-std::string Share(const Figures& figures) {
-  return figures.answered ? OneDecimal(figures.ShareRight() * 100) + "%" : "-";
-}
+std::string Percent(double share) { return OneDecimal(share * 100) + "%"; }
+
+std::string Share(const Figures& figures) { return figures.answered ? Percent(figures.ShareRight()) : "-"; }
 
 std::string Seconds(const Figures& figures) {
   return figures.answered ? OneDecimal(figures.medianMs / 1000) + " 秒" : "-";

@@ -12,6 +12,8 @@ namespace StatisticsTexts {
 
 // `count` is 0 or more.
 std::string Count(int64_t count);
+// `share` from 0 to 1 in percent: "78.5%".
+std::string Percent(double share);
 std::string Share(const Figures& figures);
 std::string Seconds(const Figures& figures);
 // "回答 1,234 問　正解率 78.5%　解答時間の中央値 3.2 秒"

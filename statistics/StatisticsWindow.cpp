@@ -2,18 +2,25 @@
 
 #include "platform/base/ProgramPath.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/WinApi.h"
 #include "res/Messages.h"
 #include "res/ResourceIds.h"
+#include "statistics/ListRows.h"
 #include "statistics/StatisticsTexts.h"
+#include "statistics/StudyTexts.h"
 
 namespace {
 
+using namespace ListRows;
 using namespace StatisticsTexts;
 
-constexpr int kTabs = 4;
-const char* const kPeriodTabs[kTabs] = {"今日", "7日間", "30日間", "すべて"};
-const Period kPeriods[kTabs] = {Period::Today, Period::Last7Days, Period::Last30Days, Period::All};
+constexpr int kPeriodTabs = 4;
+const char* const kTabCaptions[] = {"今日", "7日間", "30日間", "すべて", "記憶と予定"};
+const Period kPeriods[kPeriodTabs] = {Period::Today, Period::Last7Days, Period::Last30Days, Period::All};
 constexpr int kFirstTab = 3;  // すべて
+constexpr int kStudyTab = 4;
+constexpr UINT_PTR kFitTimer = 1;
+constexpr UINT kFitPollMs = 100;
 const char kNoHistory[] = "まだ記録がありません";
 const char kNoneInPeriod[] = "この期間の回答はありません";
 const char kNotInStore[] = "（問題集にない問題）";
@@ -21,40 +28,19 @@ const char kNoneMissed[] = "この期間に間違えた問題はありません"
 const char* const kSeriesTitles[] = {"日ごとの回答数と正解率", "週ごとの回答数と正解率",
                                      "月ごとの回答数と正解率"};
 
-struct Column {
-  const char* caption;
-  int width;
-};
-
-void AddColumns(CListCtrl& list, std::initializer_list<Column> columns) {
-  list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
-  int index = 0;
-  for (const Column& column : columns) list.InsertColumn(index++, column.caption, LVCFMT_LEFT, column.width);
-}
-
-// Columns from `first` on as wide as their widest text or caption, so that no
-// count is ever cut short.
-void FitColumns(CListCtrl& list, int first = 0) {
-  for (int column = first; column < list.GetColumnCount(); ++column)
-    list.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
-}
-
-void AddRow(CListCtrl& list, std::initializer_list<std::string> cells) {
-  const int row = list.InsertItem(list.GetItemCount(), cells.begin()->c_str());
-  int column = 0;
-  for (const std::string& cell : cells) list.SetItemText(row, column++, cell.c_str());
-}
-
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(std::string historyPath, const QuestionStore& store,
-                                   QuestionText questionText, int64_t nowMs)
+                                   QuestionText questionText, int64_t nowMs, double targetRetention)
     : CDialog(IDD_STATISTICS),
       m_historyPath(std::move(historyPath)),
       m_store(store),
       m_questionText(std::move(questionText)),
-      m_nowMs(nowMs) {
+      m_nowMs(nowMs),
+      m_targetRetention(targetRetention) {
   MapNotify(IDC_STAT_PERIODS, TCN_SELCHANGE, &StatisticsWindow::OnPeriodChange);
+  MapCommand(IDC_STAT_FIT, &StatisticsWindow::OnFit);
+  MapTimer(&StatisticsWindow::OnTimer);
 }
 
 void StatisticsWindow::DoDataExchange(CDataExchange* dx) {
@@ -67,11 +53,12 @@ void StatisticsWindow::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_STAT_WEAKEST, m_weakest);
   DDX_Control(dx, IDC_STAT_DAILY, m_daily);
   DDX_Control(dx, IDC_STAT_TIMES, m_times);
+  m_studyPanel.Bind(dx);
 }
 
 BOOL StatisticsWindow::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const char* caption : kPeriodTabs) m_periods.InsertItem(m_periods.GetItemCount(), caption);
+  for (const char* caption : kTabCaptions) m_periods.InsertItem(m_periods.GetItemCount(), caption);
   m_periods.SetCurSel(kFirstTab);
   SetUpTables();
   const HistoryRead read =
@@ -96,14 +83,32 @@ void StatisticsWindow::SetUpTables() {
   m_times.SetRedraw(FALSE);
   m_times.SetTitle("解答時間の分布（秒）");
   m_times.SetCategoryLabelFit(CChartCtrl::Upright);  // a bar without its range would say nothing
+  m_studyPanel.SetUp();
+}
+
+void StatisticsWindow::OnCancel() {
+  m_fit.Cancel();
+  KillTimer(kFitTimer);
+  CDialog::OnCancel();
 }
 
 void StatisticsWindow::OnPeriodChange(Notification* /*notification*/, LRESULT* /*result*/) {
-  if (!m_log.Empty()) ShowPeriod(m_periods.GetCurSel());
+  if (!m_log.Empty()) ShowTab(m_periods.GetCurSel());
+}
+
+void StatisticsWindow::ShowTab(int tab) {
+  const bool study = tab == kStudyTab;
+  for (CWnd* figure : PeriodFigures()) figure->ShowWindow(study ? SW_HIDE : SW_SHOW);
+  m_instead.ShowWindow(SW_HIDE);
+  m_studyPanel.Show(false);
+  if (study)
+    ShowStudy();
+  else
+    ShowPeriod(tab);
 }
 
 void StatisticsWindow::ShowPeriod(int tab) {
-  if (tab < 0 || tab >= kTabs) return;
+  if (tab < 0 || tab >= kPeriodTabs) return;
   std::optional<Report>& report = m_reports[tab];
   if (!report) report = Statistics::Compute(m_log, kPeriods[tab], m_nowMs);
   m_summary.SetWindowText(report->total.answered ? Summary(report->total).c_str() : kNoneInPeriod);
@@ -114,10 +119,68 @@ void StatisticsWindow::ShowPeriod(int tab) {
   ShowWeakest(report->weakest);
 }
 
+// The history as measured is read when the tab is first chosen, a failure
+// said in place of the figures each time.
+void StatisticsWindow::ShowStudy() {
+  if (!m_study) ReadStudy();
+  if (!m_studyFailure.empty()) return ShowInstead(m_studyFailure);
+  m_studyPanel.Show(true);
+}
+
+void StatisticsWindow::ReadStudy() {
+  m_study.emplace();
+  const HistoryStatus status = m_study->Read(m_historyPath);
+  if (status.Ok())
+    ShowStudyFigures();
+  else
+    m_studyFailure = Messages::ReadFailed(m_historyPath, status.Cause());
+}
+
+void StatisticsWindow::ShowStudyFigures() {
+  const StudyFigures figures =
+      StudyStatistics::Compute(m_study->answers, m_study->reviews, MemoryModel(m_study->fitted.parameters),
+                               m_targetRetention, SetQuestionsOf(m_store), m_nowMs);
+  m_studyPanel.ShowFigures(figures, m_targetRetention, m_nowMs,
+                           [this](int genre) { return GenreName(genre); });
+  const bool canFit = m_study->CanFit();
+  m_studyPanel.ShowFitIdle(canFit, canFit ? StudyTexts::InUse(m_study->fitted)
+                                          : StudyTexts::FitNeeds(m_study->reviews.reviews.size(),
+                                                                 m_study->reviews.QuestionCount()));
+}
+
+void StatisticsWindow::OnFit() {
+  m_fitShare = 0;
+  m_fit.Start(m_study->reviews, [this](double share) { m_fitShare = share; });
+  m_studyPanel.ShowFitProgress(0);
+  SetTimer(kFitTimer, kFitPollMs);
+}
+
+void StatisticsWindow::OnTimer(UINT_PTR /*id*/) {
+  m_studyPanel.ShowFitProgress(m_fitShare);
+  if (!m_fit.Finished()) return;
+  KillTimer(kFitTimer);
+  EndFit(m_fit.Wait());
+}
+
+// A kept fit is used at once: the figures are those of the fitted model.
+void StatisticsWindow::EndFit(const FitResult& result) {
+  bool kept = false;
+  const HistoryStatus status = KeepFit(m_historyPath, result, WallClockMillis(), kept);
+  std::string said = StudyTexts::FitOutcome(result, kept);
+  if (!status.Ok()) said += "\n" + StudyTexts::NotKept(m_historyPath, status);
+  if (kept) {
+    LoadFittedParameters(m_historyPath, m_study->fitted);
+    ShowStudyFigures();
+  }
+  m_studyPanel.ShowFitIdle(true, said);
+}
+
+std::array<CWnd*, 6> StatisticsWindow::PeriodFigures() {
+  return {&m_summary, &m_kinds, &m_genres, &m_weakest, &m_daily, &m_times};
+}
+
 void StatisticsWindow::ShowInstead(const std::string& text) {
-  for (CWnd* figure :
-       std::initializer_list<CWnd*>{&m_summary, &m_kinds, &m_genres, &m_weakest, &m_daily, &m_times})
-    figure->ShowWindow(SW_HIDE);
+  for (CWnd* figure : PeriodFigures()) figure->ShowWindow(SW_HIDE);
   m_instead.SetWindowText(text.c_str());
   m_instead.ShowWindow(SW_SHOW);
 }

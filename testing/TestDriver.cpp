@@ -68,6 +68,8 @@ std::string KindName(const QWidget* widget) {
       return "track bar";
     case ControlKind::Chart:
       return "chart";
+    case ControlKind::ProgressBar:
+      return "progress bar";
   }
   return "unknown";
 }

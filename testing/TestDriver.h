@@ -33,7 +33,7 @@ struct ControlLook {
   bool exists = false;
   std::string kind;  // "button", "default button", "check box", "radio button", "static",
                      // "icon", "edit", "multi-line edit", "combo box", "list view", "tab control",
-                     // "track bar", "chart"
+                     // "track bar", "chart", "progress bar"
   CRect rect;        // pixels, relative to the dialog's client area
   bool visible = false;
   bool enabled = false;

@@ -17,7 +17,8 @@ enum class ControlKind {
   ListView,
   TabControl,
   TrackBar,
-  Chart,  // values by category, as bars and lines (CChartCtrl); takes no input
+  Chart,        // values by category, as bars and lines (CChartCtrl); takes no input
+  ProgressBar,  // a share done (CProgressCtrl); takes no input
 };
 
 // Control styles, combined with |.

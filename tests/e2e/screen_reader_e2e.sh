@@ -204,6 +204,7 @@ dialog "統計"
         page tab "7日間"
         page tab "30日間"
         page tab "すべて" [focused]
+        page tab "記憶と予定"
 TABLE
 close_key "$stats" Escape
 

@@ -1,4 +1,4 @@
-// Check boxes, radio groups, track bars, the drop-down list and the tab
+// Check boxes, radio groups, track bars, progress bars, the drop-down list and the tab
 // control keep the states the program and the user give them.
 #include <string>
 #include <vector>
@@ -6,6 +6,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CProgressCtrl.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CTabCtrl.h"
 #include "tests/platform/TestResources.h"
@@ -83,6 +84,25 @@ TEST_F(WindowTest, TrackBarClampsItsPosition) {
   }
   EXPECT_TRUE(driver.MoveTrackBar(settings, IDC_TRACK_BAR, 42));
   EXPECT_EQ(speed.GetPos(), 42);
+}
+
+// A bar at its start until told, its position clamped as a track bar's.
+TEST_F(WindowTest, ProgressBarClampsItsPosition) {
+  CDialog settings(IDD_OPTIONS);
+  ASSERT_TRUE(driver.Open(settings));
+  CProgressCtrl progress;
+  CDataExchange dx(&settings);
+  DDX_Control(&dx, IDC_PROGRESS_BAR, progress);
+  EXPECT_EQ(progress.GetPos(), 0);
+  progress.SetRange(0, 1000);
+  struct Case {
+    int set, expected;
+  };
+  for (Case c : {Case{250, 250}, Case{1001, 1000}, Case{-5, 0}, Case{1000, 1000}}) {
+    progress.SetPos(c.set);
+    EXPECT_EQ(progress.GetPos(), c.expected) << c.set;
+  }
+  EXPECT_FALSE(driver.Focus(settings, IDC_PROGRESS_BAR));  // it takes no input
 }
 
 TEST_F(WindowTest, DropDownKeepsOrderAndSelection) {

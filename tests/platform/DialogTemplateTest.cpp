@@ -212,8 +212,8 @@ const TemplateCase kTemplates[] = {
      IDD_OPTIONS,
      "設定",
      {0, 0, 249, 134},
-     6,
-     {IDOK, IDCANCEL, IDC_TRACK_BAR, IDC_OPTION0, IDC_OPTION1, IDC_HIDDEN_OPTION},
+     7,
+     {IDOK, IDCANCEL, IDC_TRACK_BAR, IDC_OPTION0, IDC_OPTION1, IDC_HIDDEN_OPTION, IDC_PROGRESS_BAR},
      nullptr},
 };
 
@@ -263,6 +263,7 @@ TEST_F(WindowTest, OptionsDialogTexts) {
   EXPECT_EQ(driver.Look(settings, IDOK).kind, "default button");
   EXPECT_EQ(driver.Look(settings, IDCANCEL).text, "キャンセル");
   EXPECT_EQ(driver.Look(settings, IDC_TRACK_BAR).kind, "track bar");
+  EXPECT_EQ(driver.Look(settings, IDC_PROGRESS_BAR).kind, "progress bar");
   EXPECT_EQ(driver.Look(settings, IDC_OPTION0).text, "閉じる前に確かめる");
   EXPECT_EQ(driver.Look(settings, IDC_OPTION1).text, "音を鳴らす");
   EXPECT_FALSE(driver.Look(settings, IDC_HIDDEN_OPTION).visible);

@@ -36,6 +36,7 @@ TEST_F(WindowTest, ControlsTellTheirRoleAndName) {
       {"track bar, named by the leftmost label of its row", options, IDC_TRACK_BAR, QAccessible::Slider,
        u8"速さ"},
       {"check box", options, IDC_OPTION0, QAccessible::CheckBox, u8"閉じる前に確かめる"},
+      {"progress bar, named by its label", options, IDC_PROGRESS_BAR, QAccessible::ProgressBar, u8"進み"},
   };
   for (const Case& c : cases) {
     QAccessibleInterface* control = Accessible(Automation::Control(c.dialog, c.id));

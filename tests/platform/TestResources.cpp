@@ -93,6 +93,8 @@ DialogTemplate Options() {
               {kNoId, K::Static, "速さ", 6, 6, 48, 12, kVCenter},
               {kNoId, K::Static, "速い", 60, 6, 18, 12, kVCenter},
               {kNoId, K::Static, "遅い", 144, 6, 18, 12, kVCenter},
+              {kNoId, K::Static, "進み", 6, 18, 48, 12, kVCenter},
+              {IDC_PROGRESS_BAR, K::ProgressBar, "", 78, 20, 66, 8, 0},
               {IDC_OPTION0, K::CheckBox, "閉じる前に確かめる", 6, 30, 156, 12, kTabStop},
               {IDC_OPTION1, K::CheckBox, "音を鳴らす", 6, 42, 156, 12, kTabStop},
               {IDC_HIDDEN_OPTION, K::CheckBox, "隠れた設定", 6, 54, 156, 12, kTabStop | kHidden},

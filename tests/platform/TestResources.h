@@ -52,4 +52,5 @@ enum TestResourceId : int {
   IDC_OPTION0 = 1201,    // check boxes 1201 and 1202
   IDC_OPTION1 = 1202,
   IDC_HIDDEN_OPTION = 1203,
+  IDC_PROGRESS_BAR = 1204,  // labelled 進み
 };

@@ -294,6 +294,9 @@ TEST_P(LocalDays, TodayAndTheChartedDayStartAtLocalMidnight) {
   for (const Series::Bucket& bucket : series.buckets)
     if (bucket.answered) holding = bucket.start;
   EXPECT_EQ(holding, c.dayStart);
+  // The schedule's day numbers change where the charted days do.
+  EXPECT_EQ(LocalCalendar::DayNumber(c.answeredAt), LocalCalendar::DayNumber(c.dayStart));
+  EXPECT_EQ(LocalCalendar::DayNumber(c.dayStart - 1), LocalCalendar::DayNumber(c.dayStart) - 1);
 }
 
 // The schedule's local days are numbered where the charted days start: the

@@ -20,6 +20,7 @@ constexpr int kUprightLabelGap = 2;  // between two upright ones
 constexpr int kValueAxisWidth = 50;  // pixels a value axis takes from the plot's width
 constexpr int kSideMargins = 10;
 constexpr double kBarWidth = 0.7;  // of a category's width
+constexpr int kChartMargin = 2;
 
 struct Scale {
   double top = 1;
@@ -49,7 +50,7 @@ QString Display(const std::string& bytes) { return TextCodec::ToDisplay(bytes); 
 
 ChartView::ChartView(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing);
-  chart()->setMargins(QMargins(2, 2, 2, 2));
+  chart()->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
   chart()->setBackgroundRoundness(0);
   chart()->layout()->setContentsMargins(0, 0, 0, 0);
   chart()->legend()->setAlignment(Qt::AlignBottom);
@@ -77,6 +78,7 @@ void ChartView::Rebuild() {
   view->legend()->setFont(font());
   view->setTitle(Display(m_model.title));
   AddCategoryAxis();
+  view->setMargins(QMargins(kChartMargin, kChartMargin, RightMargin(), kChartMargin));
   QValueAxis* left = AddValueAxis(0);
   QValueAxis* right = NeedsRightAxis() ? AddValueAxis(1) : nullptr;
   for (const Series& series : m_model.series) AddSeries(series, series.rightAxis ? right : left);
@@ -86,6 +88,13 @@ void ChartView::Rebuild() {
 bool ChartView::NeedsRightAxis() const {
   return std::any_of(m_model.series.begin(), m_model.series.end(),
                      [](const Series& series) { return series.rightAxis; });
+}
+
+// A category's label is centred on it: without a right axis beside the plot,
+// the last one needs room for half its width.
+int ChartView::RightMargin() const {
+  if (NeedsRightAxis() || Upright() || m_model.categories.empty()) return kChartMargin;
+  return kChartMargin + QFontMetrics(font()).horizontalAdvance(Display(m_model.categories.back())) / 2;
 }
 
 int ChartView::LabelRoom() const {

@@ -52,6 +52,7 @@ class ChartView : public QChartView {
   std::vector<bool> ShownLabels(bool upright) const;
   // The pixels along the bottom that the labels share.
   int LabelRoom() const;
+  int RightMargin() const;
   QValueAxis* AddValueAxis(int side);
   void AddSeries(const Series& series, QValueAxis* valueAxis);
 

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSlider>
 #include <QTreeWidget>
 
@@ -76,6 +77,14 @@ QSlider* MakeTrackBar(const ControlTemplate& control, QWidget* client) {
   return slider;
 }
 
+// As a system's progress bar: no text on it, nothing done at first.
+QProgressBar* MakeProgressBar(QWidget* client) {
+  auto* bar = new QProgressBar(client);
+  bar->setTextVisible(false);
+  bar->setRange(0, 100);
+  return bar;
+}
+
 }  // namespace
 
 QWidget* ControlFactory::Make(const ControlTemplate& control, int radioGroup, QWidget* client) {
@@ -103,6 +112,8 @@ QWidget* ControlFactory::Make(const ControlTemplate& control, int radioGroup, QW
       return MakeTrackBar(control, client);
     case ControlKind::Chart:
       return new ChartView(client);
+    case ControlKind::ProgressBar:
+      return MakeProgressBar(client);
   }
   return new QWidget(client);
 }
@@ -124,7 +135,7 @@ QWidget* ControlFactory::Create(const ControlTemplate& control, int radioGroup, 
   widget->setProperty(kStyleProperty, control.style);
   Place(widget, control);
   const bool takesFocus = control.kind != ControlKind::Static && control.kind != ControlKind::Icon &&
-                          control.kind != ControlKind::Chart;
+                          control.kind != ControlKind::Chart && control.kind != ControlKind::ProgressBar;
   widget->setFocusPolicy(!takesFocus                  ? Qt::NoFocus
                          : (control.style & kTabStop) ? Qt::StrongFocus
                                                       : Qt::ClickFocus);
@@ -146,7 +157,7 @@ unsigned ControlFactory::StyleOf(const QWidget* widget) { return widget->propert
 
 bool ControlFactory::TakesLabel(ControlKind kind) {
   return kind == ControlKind::Edit || kind == ControlKind::ComboBox || kind == ControlKind::TrackBar ||
-         kind == ControlKind::ListView;
+         kind == ControlKind::ListView || kind == ControlKind::ProgressBar;
 }
 
 QLabel* ControlFactory::LabelOf(const QWidget* control, const std::vector<QWidget*>& controls) {
