@@ -43,11 +43,16 @@ xdotool windowfocus --sync "$window"
 false_mark="40x14+155+$((top + 245))" # the middle of × (1003): shown and enabled while a question waits
 hidden=$(area_sum "$window" "$false_mark")
 key_until space area_changed "$window" "$false_mark" "$hidden"  # the first question shows
+# A judgement is seen by its row in the history, and the next question by ×
+# enabled again, as it was on the first: not by a change after the judgement,
+# which the next question may already have undone when the machine is busy.
+answered() { [[ -f $work/kvz/history.sqlite3 ]] &&
+  [[ $(sqlite3 -readonly "$work/kvz/history.sqlite3" 'SELECT count(*) FROM answers' 2>/dev/null) == "$1" ]]; }
+area_is() { [[ $(area_sum "$1" "$2") == "$3" ]]; }
+enabled=$(area_sum "$window" "$false_mark")
 for question in 1 2 3; do
-  enabled=$(area_sum "$window" "$false_mark")
-  key_until o area_changed "$window" "$false_mark" "$enabled"  # ○ judged: × is disabled
-  judged=$(area_sum "$window" "$false_mark")
-  [[ $question -lt 3 ]] && wait_until area_changed "$window" "$false_mark" "$judged"  # the next one shows
+  key_until o answered "$question"
+  [[ $question -lt 3 ]] && wait_until area_is "$window" "$false_mark" "$enabled"  # the next one shows
 done
 close_main
 wait_until ended "$pid"
