@@ -1,6 +1,6 @@
 // The driver of every fuzz target. Given files, it runs the target once over
-// each, so that a corpus replays as an ordinary test in every build. Built by
-// AFL++'s compiler and given no file, it runs in persistent mode instead: the
+// each, so that a corpus replays as an ordinary test in every build. Built for
+// AFL++ (TAVREL_AFL) and given no file, it runs in persistent mode instead: the
 // process takes input after input from AFL++'s shared memory, without a fork
 // or a file per input.
 #include <cstdint>
@@ -29,15 +29,24 @@ int Replay(int argc, char** argv) {
 
 }  // namespace
 
-#ifdef __AFL_FUZZ_TESTCASE_LEN
-__AFL_FUZZ_INIT();
+#ifdef TAVREL_AFL
+// AFL++'s runtime (afl-compiler-rt.o) puts each input in shared memory when
+// the program says it reads from there, and afl-fuzz runs the program in
+// persistent mode when it finds the signature in the file.
+extern "C" {
+int __afl_sharedmem_fuzzing = 1;
+extern unsigned int* __afl_fuzz_len;
+extern unsigned char* __afl_fuzz_ptr;
+int __afl_persistent_loop(unsigned int runs);
+}
+__attribute__((used)) volatile const char* kPersistentSignature = "##SIG_AFL_PERSISTENT##";
 
 int main(int argc, char** argv) {
   if (argc > 1) return Replay(argc, argv);
   // A fresh process every so many inputs bounds what a slow leak or a
   // fragmented heap can cost.
-  const unsigned char* buffer = __AFL_FUZZ_TESTCASE_BUF;
-  while (__AFL_LOOP(100000)) LLVMFuzzerTestOneInput(buffer, __AFL_FUZZ_TESTCASE_LEN);
+  while (__afl_persistent_loop(100000))
+    if (__afl_fuzz_ptr) LLVMFuzzerTestOneInput(__afl_fuzz_ptr, *__afl_fuzz_len);
   return 0;
 }
 #else

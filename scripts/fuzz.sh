@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes one of TAVREL's readers with AFL++ in persistent mode for the given
+# Fuzzes one of TAVREL's readers with AFL++ in persistent mode (g++ with
+# GCC's coverage calls and AFL++'s runtime: see fuzz/AflBuild.cmake) for the given
 # number of seconds (default 600). The build has AddressSanitizer and
 # UndefinedBehaviorSanitizer ("asan", the default), or UndefinedBehaviorSanitizer
 # alone ("ubsan"), which keeps the block pool that AddressSanitizer builds leave
@@ -41,8 +42,8 @@ case "$mode" in
                 "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=undefined") ;;
   *) echo "fuzz.sh: unknown mode '$mode' (asan, ubsan)" >&2; exit 2 ;;
 esac
-CXX=afl-g++ AFL_QUIET=1 cmake -S "$root" -B "$build" "${flags[@]}" >/dev/null
-AFL_QUIET=1 cmake --build "$build" -j "$(nproc)" --target "$program"
+cmake -S "$root" -B "$build" "${flags[@]}" -DCMAKE_PROJECT_TAVREL_INCLUDE="$root/fuzz/AflBuild.cmake" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "$program"
 
 out="$build/out-$target"
 rm -rf "$out"
@@ -50,6 +51,10 @@ dictionary=()
 [[ -z ${dictionaries[$target]} ]] || dictionary=(-x "$root/fuzz/${dictionaries[$target]}")
 # The targets that need real files make them under TMPDIR: /dev/shm keeps them
 # in memory. No input file (@@): persistent mode takes inputs from shared memory.
+# A 16 MB quarantine still catches a use after free within thousands of
+# allocations, and spares the default's 256 MB of churn through fresh pages
+# (a third of the time per input); leaks are the corpus tests' to find.
+ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:malloc_context_size=0:quarantine_size_mb=16:thread_local_quarantine_size_kb=64 \
 TMPDIR=/dev/shm AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 \
   afl-fuzz -i "$root/fuzz/${corpora[$target]}" "${dictionary[@]}" -o "$out" -V "$seconds" -t 1000 -m none \
   -- "$build/fuzz/$program" > "$build/afl-$target.log" 2>&1 || true
