@@ -7,16 +7,20 @@
 // the installed GCC.
 #include <cstdint>
 
+namespace {
+// AFL++'s map has its default size: nothing in these builds asks for another.
+constexpr uintptr_t kMapMask = (1u << 16) - 1;
+}  // namespace
+
 extern "C" {
 extern uint8_t* __afl_area_ptr;
-extern uint32_t __afl_map_size;
 
 __attribute__((no_sanitize_coverage, no_sanitize_address, no_sanitize_undefined)) void
 __sanitizer_cov_trace_pc() {
   static thread_local uintptr_t previous = 0;
   const uintptr_t block = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
   const uintptr_t location = (block >> 4) ^ (block << 8);
-  ++__afl_area_ptr[(location ^ previous) % __afl_map_size];
+  ++__afl_area_ptr[(location ^ previous) & kMapMask];
   previous = location >> 1;
 }
 }

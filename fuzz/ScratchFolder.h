@@ -1,6 +1,6 @@
 #pragma once
-// A folder for the fuzz targets that must use real files (the settings file's
-// functions and SQLite open files by name): made once per process under
+// A folder for the fuzz targets that must use real files (SQLite opens its
+// files by name): made once per process under
 // $TMPDIR (scripts/fuzz.sh sets /dev/shm, a folder in memory) and removed with
 // everything in it at the process's normal exit.
 #include <string>

@@ -4,14 +4,11 @@
 // a second save changes no byte; and a save changes the value of no key but
 // the settings' own.
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "fuzz/ScratchFolder.h"
-#include "platform/base/ProgramPath.h"
+#include "fuzz/MemoryFileSystem.h"
 #include "platform/files/ProfileText.h"
 #include "settings/SettingsFile.h"
 
@@ -28,13 +25,6 @@ struct Probe {
 constexpr Probe kOtherKeys[] = {
     {"Other", "CharSpeed"}, {"TAVREL", "Extra"}, {"TAVREL2", "Sound"}, {"", "Correct"}, {"tavrel ", "x"},
 };
-
-std::string ReadAll(const std::string& native) {
-  std::ifstream in(native, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 bool Same(const Settings& a, const Settings& b) {
   return a.CharSpeed == b.CharSpeed && a.NextDelay == b.NextDelay && a.Sound == b.Sound &&
@@ -56,18 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ProfileText given(input);
   FUZZ_CHECK(given.Bytes() == input);
 
-  const std::string native = ScratchFolder() + "/TAVREL.ini";
-  std::ofstream(native, std::ios::binary | std::ios::trunc).write(input.data(), input.size());
-  const SettingsFile file(ProgramPath::FromNative(native));
+  static MemoryFileSystem files;
+  files.Put("TAVREL.ini", std::string(input));
+  const SettingsFile file("TAVREL.ini", files);
   Settings loaded;
   file.Load(loaded);
   FUZZ_CHECK(file.Save(loaded) == 0);
-  const std::string saved = ReadAll(native);
+  const std::string saved = files.Contents("TAVREL.ini");
   CheckOtherKeys(given, ProfileText(saved));
 
   Settings again;
   file.Load(again);
   FUZZ_CHECK(Same(loaded, again));
-  FUZZ_CHECK(file.Save(again) == 0 && ReadAll(native) == saved);
+  FUZZ_CHECK(file.Save(again) == 0 && files.Contents("TAVREL.ini") == saved);
   return 0;
 }

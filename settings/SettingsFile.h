@@ -13,14 +13,15 @@
 // save is the main window's and the settings dialog's.
 #include <string>
 
+#include "platform/files/FileSystem.h"
 #include "settings/Settings.h"
 
 class SettingsFile {
  public:
   // The file beside the running executable, whatever the working folder.
   SettingsFile();
-  // The file at a program path of the caller's choosing.
-  explicit SettingsFile(std::string path);
+  // The file at a program path of the caller's choosing, among `files`.
+  explicit SettingsFile(std::string path, FileSystem& files = FileSystem::Native());
 
   // "\home\me\tavrel\TAVREL.ini" for the executable "\home\me\tavrel\tavrel".
   const std::string& Path() const { return m_path; }
@@ -35,4 +36,5 @@ class SettingsFile {
 
  private:
   std::string m_path;
+  FileSystem& m_files;
 };
