@@ -202,6 +202,10 @@ void CheckReview(const std::string& programPath, const std::vector<Row>& rows, i
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // A zone with summer time, named once: with TZ unset, each local time
+  // that the calendar asks for would look at /etc/localtime again.
+  static const bool zoneSet = ::setenv("TZ", "Europe/Berlin", 0) == 0;
+  (void)zoneSet;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.size() < 2) return 0;
   const int version = kVersions[input[0] & 3];
