@@ -7,7 +7,8 @@
 //   each row    26 bytes, little-endian: answered_at (8), question (8; 0 to 4
 //               name the questions of a small store), kind (1, signed),
 //               genre (2, signed), correct (1, signed), answer_ms (5, signed),
-//               the gap before its id (1)
+//               the gap before its id (1: below 0x80 as it is; from
+//               0x80 on, (gap - 0x80)² thousand ids, far apart)
 //
 // Properties: the read keeps or skips every row, and keeps exactly those whose
 // values fit; the figures of every period agree (the total is the sum by kind,
@@ -94,7 +95,7 @@ std::vector<Row> DecodeRows(std::string_view input, const std::vector<uint64_t>&
     row.correct = Signed(bytes.substr(19, 1));
     row.answerMs = Signed(bytes.substr(20, 5));
     const int64_t gap = static_cast<unsigned char>(bytes[25]);
-    id += 1 + gap * gap * 1000;
+    id += 1 + (gap < 0x80 ? gap : (gap - 0x80) * (gap - 0x80) * 1000);
     row.id = id;
     rows.push_back(row);
   }
