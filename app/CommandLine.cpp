@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <cstdio>
+#include <string_view>
+
+#include "platform/base/Utf8.h"
 
 namespace {
 
@@ -26,6 +29,39 @@ constexpr const char kHowToStart[] =
 
 bool Set(const char* value) { return value && *value; }
 
+// Bytes of the UTF-8 character that starts at `at`, 0 when none does there
+// or when it is a C1 control character (U+0080 to U+009F).
+size_t Utf8CharacterLength(const std::string& text, size_t at) {
+  const unsigned char lead = static_cast<unsigned char>(text[at]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || at + length > text.size() ||
+      (lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0))
+    return 0;
+  return Utf8::IsMultiByteText(std::string_view(text).substr(at, length)) ? length : 0;
+}
+
+// An argument as a problem line quotes it: printable ASCII and UTF-8
+// characters as they are, any other byte (a control character, a line end,
+// a byte of another encoding) as \xNN, so that the line stays one line of
+// UTF-8 that cannot drive the terminal.
+std::string Quoted(const std::string& argument) {
+  std::string quoted;
+  for (size_t at = 0; at < argument.size();) {
+    const unsigned char byte = static_cast<unsigned char>(argument[at]);
+    const size_t length = byte >= 0x20 && byte < 0x7F ? 1 : Utf8CharacterLength(argument, at);
+    if (length) {
+      quoted.append(argument, at, length);
+      at += length;
+    } else {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+      quoted += escape;
+      ++at;
+    }
+  }
+  return quoted;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -45,12 +81,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       line.userFolder = true;
     } else if (options && argument.size() > 1 && argument[0] == '-') {
       line.action = Action::Wrong;
-      line.problem = u8"知らないオプションです: " + argument;
+      line.problem = u8"知らないオプションです: " + Quoted(argument);
       return line;
     } else if (!line.folder.empty() || argument.empty()) {
       line.action = Action::Wrong;
-      line.problem =
-          argument.empty() ? u8"フォルダの名前が空です" : u8"フォルダは一つだけ指定できます: " + argument;
+      line.problem = argument.empty() ? u8"フォルダの名前が空です"
+                                      : u8"フォルダは一つだけ指定できます: " + Quoted(argument);
       return line;
     } else {
       line.folder = argument;
@@ -58,7 +94,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
   }
   if (line.userFolder && !line.folder.empty()) {
     line.action = Action::Wrong;
-    line.problem = u8"--user-folder とフォルダは一緒に指定できません: " + line.folder;
+    line.problem = u8"--user-folder とフォルダは一緒に指定できません: " + Quoted(line.folder);
   }
   return line;
 }

@@ -26,7 +26,9 @@ struct CommandLine {
   Action action = Action::Run;
   std::string folder;       // FOLDER as given (native bytes); "" when none
   bool userFolder = false;  // --user-folder
-  std::string problem;      // Wrong: what is wrong, one UTF-8 line without "tavrel: "
+  // Wrong: what is wrong, one UTF-8 line without "tavrel: "; an argument in it
+  // shows any byte that is no printable UTF-8 as \xNN.
+  std::string problem;
 };
 
 // The line said when the toolkit finds no display to show the window on:

@@ -140,12 +140,8 @@ std::vector<Question> QuestionsOf(const QuestionStore& store) {
 void FillHistory(const std::string& native, const std::vector<Question>& questions, int64_t now) {
   sqlite3* db = nullptr;
   sqlite3_open(native.c_str(), &db);
-  sqlite3_exec(
-      db,
-      "PRAGMA journal_mode=WAL; PRAGMA user_version=1; CREATE TABLE answers(id INTEGER PRIMARY KEY, "
-      "answered_at INTEGER NOT NULL, question INTEGER NOT NULL, kind INTEGER NOT NULL, genre INTEGER NOT "
-      "NULL, correct INTEGER NOT NULL, answer_ms INTEGER NOT NULL);",
-      nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA user_version=1;", nullptr, nullptr, nullptr);
+  sqlite3_exec(db, HistorySchema::kCreateVersionOneAnswers, nullptr, nullptr, nullptr);
   sqlite3_exec(db, HistorySchema::kCreateMissedIndex, nullptr, nullptr, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;

@@ -46,6 +46,11 @@ inline constexpr const char* kCreateAnswers =
     "kind INTEGER NOT NULL, genre_name TEXT, correct INTEGER NOT NULL, answer_ms INTEGER NOT NULL, "
     "revealed_chars INTEGER, text_chars INTEGER, interrupted INTEGER NOT NULL DEFAULT 0);";
 
+// The table of version 1, as older files hold it.
+inline constexpr const char* kCreateVersionOneAnswers =
+    "CREATE TABLE answers(id INTEGER PRIMARY KEY, answered_at INTEGER NOT NULL, question INTEGER NOT NULL, "
+    "kind INTEGER NOT NULL, genre INTEGER NOT NULL, correct INTEGER NOT NULL, answer_ms INTEGER NOT NULL);";
+
 // The missed answers by time, with their questions: what a review reads.
 // `correct` is in it too, so that the index covers the review's query and the
 // table is never read (SQLite does not count the index's WHERE as covering).

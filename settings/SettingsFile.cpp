@@ -40,15 +40,15 @@ std::string BesideExecutable() {
 
 }  // namespace
 
-SettingsFile::SettingsFile() : m_path(BesideExecutable()) {}
+SettingsFile::SettingsFile() : m_path(BesideExecutable()), m_files(FileSystem::Native()) {}
 
-SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
+SettingsFile::SettingsFile(std::string path, FileSystem& files) : m_path(std::move(path)), m_files(files) {}
 
 void SettingsFile::Load(Settings& settings) const {
   const Settings defaults;
   for (const Key& key : kKeys) {
     const auto value = static_cast<std::int32_t>(
-        GetPrivateProfileIntA(kSection, key.name, defaults.*key.field, m_path.c_str()));
+        GetPrivateProfileIntA(kSection, key.name, defaults.*key.field, m_path.c_str(), m_files));
     settings.*key.field = key.lowest <= value && value <= key.highest ? value : defaults.*key.field;
   }
 }
@@ -57,7 +57,7 @@ int SettingsFile::Save(const Settings& settings) const {
   for (const Key& key : kKeys) {
     char value[16];
     std::snprintf(value, sizeof value, "%d", static_cast<int>(settings.*key.field));
-    if (!WritePrivateProfileStringA(kSection, key.name, value, m_path.c_str())) return errno;
+    if (!WritePrivateProfileStringA(kSection, key.name, value, m_path.c_str(), m_files)) return errno;
   }
   return 0;
 }

@@ -19,14 +19,15 @@
 // window's and the settings dialog's.
 #include <string>
 
+#include "platform/files/FileSystem.h"
 #include "settings/Settings.h"
 
 class SettingsFile {
  public:
   // The file beside the running executable, whatever the working folder.
   SettingsFile();
-  // The file at a program path of the caller's choosing.
-  explicit SettingsFile(std::string path);
+  // The file at a program path of the caller's choosing, among `files`.
+  explicit SettingsFile(std::string path, FileSystem& files = FileSystem::Native());
 
   // "\home\me\tavrel\TAVREL.ini" for the executable "\home\me\tavrel\tavrel".
   const std::string& Path() const { return m_path; }
@@ -42,4 +43,5 @@ class SettingsFile {
 
  private:
   std::string m_path;
+  FileSystem& m_files;
 };

@@ -29,8 +29,11 @@ const char kAnswersQuery[] =
 const char kVersionOneAnswersQuery[] =
     "SELECT tavrel_collect(answered_at, question, kind, genre, correct, answer_ms, 0) FROM answers"
     " WHERE id BETWEEN ?1 AND ?2";
-constexpr int kBusyMs = 2000;                 // a writer's transaction in progress
-constexpr int64_t kMaxReserve = 1 << 26;      // an id far beyond the row count reserves no more
+constexpr int kBusyMs = 2000;  // a writer's transaction in progress
+// A part reserves room for its ids up to a million answers (23 MB) and grows
+// beyond: ids far apart, after deletions or from another program, may hold
+// a handful of answers, and reserving for the gap could take gigabytes.
+constexpr int64_t kMaxReserve = 1 << 20;
 constexpr int64_t kLastTime = 4102444799999;  // the end of 2099, UTC: later times are damage
 
 struct CloseDatabase {

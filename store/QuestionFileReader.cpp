@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/base/Utf8.h"
 #include "platform/base/Utf8ToCp932.h"
@@ -132,11 +131,11 @@ int QuestionFileReader::ReadFile(const char* path) {
     m_report.error = errno;
     return 0;
   }
-  std::vector<char> chunk(kChunkSize);
-  std::string partial;  // a line that goes on into the next chunk
+  const std::unique_ptr<char[]> chunk(new char[kChunkSize]);  // filled by each read, never cleared
+  std::string partial;                                        // a line that goes on into the next chunk
   long got;
-  while ((got = m_files.Read(file, chunk.data(), chunk.size())) > 0) {
-    std::string_view rest(chunk.data(), static_cast<size_t>(got));
+  while ((got = m_files.Read(file, chunk.get(), kChunkSize)) > 0) {
+    std::string_view rest(chunk.get(), static_cast<size_t>(got));
     for (size_t lf; (lf = rest.find('\n')) != npos; rest.remove_prefix(lf + 1)) {
       if (partial.empty()) {
         TakeLine(rest.substr(0, lf));

@@ -61,10 +61,11 @@ int QuestionFileWriter::WriteQuestionFile(const char* path) {
 
 bool QuestionFileWriter::WriteLines(std::FILE* file) {
   // Lines are gathered into blocks: one write call per line costs more than
-  // building the line.
+  // building the line. The room for the line that fills a block stays under
+  // the 128 KiB from which allocators map fresh pages for every request.
   constexpr size_t kBlockSize = 64 * 1024;
   std::string block;
-  block.reserve(kBlockSize * 2);
+  block.reserve(kBlockSize + kBlockSize / 2);
   for (QuestionKind kind : kKinds) {
     for (const QuestionRecord* record = m_store.Head(kind); record; record = record->next) {
       // The record after next, and the texts that usually follow it in memory,

@@ -14,8 +14,7 @@ namespace {
 
 enum class Stored { Read, Missing, Unreadable };
 
-Stored ReadWhole(const std::string& path, std::string& bytes) {
-  FileSystem& files = FileSystem::Native();
+Stored ReadWhole(FileSystem& files, const std::string& path, std::string& bytes) {
   std::FILE* file = files.OpenForReading(path);
   if (!file) return errno == ENOENT ? Stored::Missing : Stored::Unreadable;
   char chunk[4096];
@@ -39,22 +38,23 @@ unsigned LeadingInteger(std::string_view text) {
 
 }  // namespace
 
-unsigned GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path) {
+unsigned GetPrivateProfileIntA(const char* section, const char* key, int defaultValue, const char* path,
+                               FileSystem& files) {
   std::string bytes;
   std::string value;
-  if (ReadWhole(path, bytes) != Stored::Read || !ProfileText(bytes).Find(section, key, value))
+  if (ReadWhole(files, path, bytes) != Stored::Read || !ProfileText(bytes).Find(section, key, value))
     return static_cast<unsigned>(defaultValue);
   return LeadingInteger(value);
 }
 
-int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* path) {
+int WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* path,
+                               FileSystem& files) {
   assert(section && key && value && path);
   std::string bytes;
-  if (ReadWhole(path, bytes) == Stored::Unreadable) return 0;
+  if (ReadWhole(files, path, bytes) == Stored::Unreadable) return 0;
   ProfileText text(bytes);
   text.Set(section, key, value);
   const std::string updated = text.Bytes();
-  FileSystem& files = FileSystem::Native();
   const int error = FileReplacer(files).Replace(
       path, [&](std::FILE* file) { return files.Write(file, updated.data(), updated.size()); });
   errno = error;

@@ -62,6 +62,14 @@ const WrongCase kWrongCases[] = {
     {"user_folder_and_a_folder",
      {"quiz", "--user-folder"},
      u8"--user-folder とフォルダは一緒に指定できません: quiz"},
+    // The problem is one line of UTF-8 that cannot drive the terminal.
+    {"control_bytes_escaped",
+     {"a", "b\n\x1b[2J\x7f"},
+     u8"フォルダは一つだけ指定できます: b\\x0a\\x1b[2J\\x7f"},
+    {"bytes_of_no_utf8_escaped",
+     {"--x\x96\xe2\xc2\x9b"},
+     u8"知らないオプションです: --x\\x96\\xe2\\xc2\\x9b"},
+    {"utf8_kept", {u8"問題", u8"答え"}, u8"フォルダは一つだけ指定できます: 答え"},
 };
 
 class WrongTest : public ::testing::TestWithParam<WrongCase> {};

@@ -2,9 +2,12 @@
 // left out, answers still in the WAL, a file left exactly as it was, and what
 // each kind of unusable file gives.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -106,6 +109,34 @@ TEST_F(HistoryReaderTest, PartsReadTheSameAnswersAsOnePass) {
   EXPECT_EQ(names, (std::vector<std::string>{"", "アニメ＆ゲーム", "スポーツ", "学問", "芸能", "雑学"}));
   EXPECT_EQ(m_log.Correct(), whole.Correct());
   EXPECT_EQ(m_log.AnswerMs(), whole.AnswerMs());
+}
+
+// Reads the history with only half a GiB of address space beyond what the
+// process holds: 0 when that gives its two answers.
+int ReadWithHalfAGiBToSpare(const std::string& path) {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t spare = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (rlim_t{1} << 29);
+  const rlimit limit{spare, spare};
+  ::setrlimit(RLIMIT_AS, &limit);
+  AnswerLog log;
+  const HistoryRead read = HistoryReader::Read(path, log);
+  return read.outcome == HistoryRead::Read && log.Size() == 2 ? 0 : 1;
+}
+
+// Ids far apart (answers deleted, or rows that another program wrote) hold
+// few answers: the read takes memory for the answers, never for the gap. With
+// half a GiB of address space to spare, reserving for 60 million ids would fail.
+TEST_F(HistoryReaderTest, IdsFarApartTakeNoMemoryForTheGap) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer maps far more address space than any limit for itself";
+#endif
+  auto history = MakeHistory();
+  history->Add({{1000, 1, 0, 0, true, 10}});
+  history->Execute(
+      "INSERT INTO answers(id, answered_at, question, kind, genre, correct, answer_ms)"
+      " VALUES (60000000, 2000, 2, 0, 0, 1, 20)");
+  EXPECT_EXIT(std::exit(ReadWithHalfAGiBToSpare(Path())), ::testing::ExitedWithCode(0), "");
 }
 
 // The recording keeps its database open; its latest answers are in the WAL.

@@ -4,13 +4,12 @@
 
 #include <stdexcept>
 
+#include "history/HistorySchema.h"
+
 HistoryFile::HistoryFile(const std::string& nativePath) {
   if (sqlite3_open(nativePath.c_str(), &m_db) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(m_db));
-  Execute(
-      "PRAGMA journal_mode=WAL; PRAGMA user_version=1;"
-      "CREATE TABLE answers(id INTEGER PRIMARY KEY, answered_at INTEGER NOT NULL, question INTEGER NOT NULL,"
-      " kind INTEGER NOT NULL, genre INTEGER NOT NULL, correct INTEGER NOT NULL, answer_ms INTEGER NOT "
-      "NULL);");
+  Execute(std::string("PRAGMA journal_mode=WAL; PRAGMA user_version=1;") +
+          HistorySchema::kCreateVersionOneAnswers);
 }
 
 HistoryFile::~HistoryFile() { sqlite3_close(m_db); }
