@@ -165,10 +165,10 @@ void Print(size_t answers, const Measured& f, double goalMs) {
               f.periods[2], f.periods[3]);
   std::printf("  first switch to each tab:        %8.1f %8.1f %8.1f %8.1f ms\n", f.tabs[0], f.tabs[1],
               f.tabs[2], f.tabs[3]);
-  std::printf("  learning tab, click to " reading " painted:     %8.1f ms   goal %.0f ms, ratio %.2f\n",
+  std::printf("  learning tab, click to the reading line painted: %8.1f ms   goal %.0f ms, ratio %.2f\n",
               f.studyReading, kReadingGoalMs, f.studyReading / kReadingGoalMs);
-  std::printf("  learning tab, click to its figures painted:   %8.1f ms\n", f.studyFigures);
-  std::printf("  the window's longest turn meanwhile:          %8.1f ms\n", f.studyLongestStep);
+  std::printf("  learning tab, click to its figures painted:      %8.1f ms\n", f.studyFigures);
+  std::printf("  the window's longest turn meanwhile:             %8.1f ms\n", f.studyLongestStep);
 }
 
 }  // namespace
