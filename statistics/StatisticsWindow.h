@@ -7,8 +7,8 @@
 // model to the player on a worker thread, which closing the window cancels.
 // It reads the history once as it opens and computes a tab when it is first
 // chosen; the learning tab reads the answers as measured then, on a worker
-// thread (StudyReader), saying 「読み込んでいます…」 meanwhile while the other
-// tabs stay usable; closing the window waits for that read. An empty
+// thread (StudyReader): it says 「読み込んでいます…」 until they are read, the
+// other tabs usable meanwhile, and the window's end waits for that read. An empty
 // history says 「まだ記録がありません」, an unreadable one names the file and
 // the cause. Which question an identity stands for is the caller's to say.
 #include <array>
