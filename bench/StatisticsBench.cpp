@@ -6,8 +6,10 @@
 // toolkit's one-time costs and is printed apart; beside the time, the
 // processor time that an open takes in all threads. Goals: 1,000,000 answers in
 // 300 ms, 1,000 in 50 ms. Also printed: the read alone, each period's figures
-// alone, a switch to each tab, and the first switch to the learning tab (the
-// answers read as measured, graded and scheduled).
+// alone, a switch to each tab, and the first switch to the learning tab, whose
+// answers are read as measured, graded and scheduled on a worker thread: the
+// time from the click to 「読み込んでいます…」 painted (goal 50 ms), to the
+// figures painted, and the longest the window's thread was busy in between.
 #include <QApplication>
 
 #include <stdlib.h>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/ProcessCpu.h"
@@ -69,8 +72,32 @@ struct Measured {
   double read;
   double periods[4];
   double tabs[4];
-  double studyTab;
+  double studyReading;      // click to 「読み込んでいます…」 painted
+  double studyFigures;      // click to the figures painted
+  double studyLongestStep;  // the window thread's longest turn meanwhile
 };
+
+constexpr UINT_PTR kStudyReadTimer = 2;  // the window's poll for the learning tab's read
+constexpr double kReadingGoalMs = 50;
+
+// The first choice of the learning tab, the test clock moved with the real
+// one so that the window's poll comes as often as in the program.
+void MeasureStudyTab(StatisticsWindow& window, TestDriver& driver, Measured& figures) {
+  const Clock::time_point start = Clock::now();
+  driver.SelectTab(window, IDC_STAT_PERIODS, 4);
+  QApplication::processEvents();
+  figures.studyReading = MsSince(start);
+  if (driver.Text(window, IDC_STAT_EMPTY) != "読み込んでいます…")
+    std::printf("  (the tab did not say that it reads)\n");
+  while (driver.TimerRunning(window, kStudyReadTimer)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const Clock::time_point step = Clock::now();
+    driver.Advance(1);
+    QApplication::processEvents();
+    figures.studyLongestStep = std::max(figures.studyLongestStep, MsSince(step));
+  }
+  figures.studyFigures = MsSince(start);
+}
 
 Measured Measure(const std::string& programPath, TestDriver& driver, const QuestionStore& store) {
   Measured figures{};
@@ -104,10 +131,7 @@ Measured Measure(const std::string& programPath, TestDriver& driver, const Quest
     QApplication::processEvents();
     figures.tabs[tab] = MsSince(start);
   }
-  const Clock::time_point studyStart = Clock::now();
-  driver.SelectTab(*window, IDC_STAT_PERIODS, 4);
-  QApplication::processEvents();
-  figures.studyTab = MsSince(studyStart);
+  MeasureStudyTab(*window, driver, figures);
   AnswerLog log;
   std::vector<double> reads;
   for (int run = 0; run < kRuns; ++run) {
@@ -141,7 +165,10 @@ void Print(size_t answers, const Measured& f, double goalMs) {
               f.periods[2], f.periods[3]);
   std::printf("  first switch to each tab:        %8.1f %8.1f %8.1f %8.1f ms\n", f.tabs[0], f.tabs[1],
               f.tabs[2], f.tabs[3]);
-  std::printf("  first switch to the learning tab: %8.1f ms\n", f.studyTab);
+  std::printf("  learning tab, click to the reading line painted: %8.1f ms   goal %.0f ms, ratio %.2f\n",
+              f.studyReading, kReadingGoalMs, f.studyReading / kReadingGoalMs);
+  std::printf("  learning tab, click to its figures painted:      %8.1f ms\n", f.studyFigures);
+  std::printf("  the window's longest turn meanwhile:             %8.1f ms\n", f.studyLongestStep);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ constexpr int kFirstTab = 3;  // すべて
 constexpr int kStudyTab = 4;
 constexpr UINT_PTR kFitTimer = 1;
 constexpr UINT kFitPollMs = 100;
+constexpr UINT_PTR kStudyReadTimer = 2;
+constexpr UINT kStudyReadPollMs = 20;  // the figures show this late at most after the read
+const char kReading[] = "読み込んでいます…";
 const char kNoHistory[] = "まだ記録がありません";
 const char kNoneInPeriod[] = "この期間の回答はありません";
 const char kNotInStore[] = "（問題集にない問題）";
@@ -88,7 +91,9 @@ void StatisticsWindow::SetUpTables() {
 
 void StatisticsWindow::OnCancel() {
   m_fit.Cancel();
+  m_studyReader.Cancel();
   KillTimer(kFitTimer);
+  KillTimer(kStudyReadTimer);
   CDialog::OnCancel();
 }
 
@@ -119,27 +124,34 @@ void StatisticsWindow::ShowPeriod(int tab) {
   ShowWeakest(report->weakest);
 }
 
-// The history as measured is read when the tab is first chosen, a failure
-// said in place of the figures each time.
+// The history as measured is read when the tab is first chosen, 「読み込んでいます…」
+// said until it is, a failure said in place of the figures each time.
 void StatisticsWindow::ShowStudy() {
-  if (!m_study) ReadStudy();
+  if (!m_study && !m_studyReader.Started()) StartStudyRead();
+  if (!m_study) return ShowInstead(kReading);
   if (!m_studyFailure.empty()) return ShowInstead(m_studyFailure);
   m_studyPanel.Show(true);
 }
 
-void StatisticsWindow::ReadStudy() {
-  m_study.emplace();
-  const HistoryStatus status = m_study->Read(m_historyPath);
-  if (status.Ok())
-    ShowStudyFigures();
-  else
-    m_studyFailure = Messages::ReadFailed(m_historyPath, status.Cause());
+void StatisticsWindow::StartStudyRead() {
+  m_studyReader.Start(m_historyPath, SetQuestionsOf(m_store), m_targetRetention, m_nowMs);
+  SetTimer(kStudyReadTimer, kStudyReadPollMs);
 }
 
-void StatisticsWindow::ShowStudyFigures() {
-  const StudyFigures figures =
-      StudyStatistics::Compute(m_study->answers, m_study->reviews, MemoryModel(m_study->fitted.parameters),
-                               m_targetRetention, SetQuestionsOf(m_store), m_nowMs);
+// The figures show at once if the learning tab is still the one chosen, else
+// when it is chosen again.
+void StatisticsWindow::EndStudyRead() {
+  KillTimer(kStudyReadTimer);
+  StudyRead read = m_studyReader.Take();
+  m_study = std::move(read.history);
+  if (read.status.Ok())
+    ShowStudyFigures(read.figures);
+  else
+    m_studyFailure = Messages::ReadFailed(m_historyPath, read.status.Cause());
+  if (m_periods.GetCurSel() == kStudyTab) ShowTab(kStudyTab);
+}
+
+void StatisticsWindow::ShowStudyFigures(const StudyFigures& figures) {
   m_studyPanel.ShowFigures(figures, m_targetRetention, m_nowMs,
                            [this](int genre) { return GenreName(genre); });
   const bool canFit = m_study->CanFit();
@@ -155,7 +167,11 @@ void StatisticsWindow::OnFit() {
   SetTimer(kFitTimer, kFitPollMs);
 }
 
-void StatisticsWindow::OnTimer(UINT_PTR /*id*/) {
+void StatisticsWindow::OnTimer(UINT_PTR id) {
+  if (id == kStudyReadTimer) {
+    if (m_studyReader.Finished()) EndStudyRead();
+    return;
+  }
   m_studyPanel.ShowFitProgress(m_fitShare);
   if (!m_fit.Finished()) return;
   KillTimer(kFitTimer);
@@ -170,7 +186,7 @@ void StatisticsWindow::EndFit(const FitResult& result) {
   if (!status.Ok()) said += "\n" + StudyTexts::NotKept(m_historyPath, status);
   if (kept) {
     LoadFittedParameters(m_historyPath, m_study->fitted);
-    ShowStudyFigures();
+    ShowStudyFigures(FiguresOf(*m_study, m_targetRetention, SetQuestionsOf(m_store), m_nowMs));
   }
   m_studyPanel.ShowFitIdle(true, said);
 }

@@ -6,7 +6,9 @@
 // tab, 記憶と予定, shows what is being learnt (StudyPanel) and fits the memory
 // model to the player on a worker thread, which closing the window cancels.
 // It reads the history once as it opens and computes a tab when it is first
-// chosen; the learning tab reads the answers as measured then. An empty
+// chosen; the learning tab reads the answers as measured then, on a worker
+// thread (StudyReader): it says 「読み込んでいます…」 until they are read, the
+// other tabs usable meanwhile, and the window's end waits for that read. An empty
 // history says 「まだ記録がありません」, an unreadable one names the file and
 // the cause. Which question an identity stands for is the caller's to say.
 #include <array>
@@ -25,6 +27,7 @@
 #include "statistics/Statistics.h"
 #include "statistics/StudyHistory.h"
 #include "statistics/StudyPanel.h"
+#include "statistics/StudyReader.h"
 #include "store/QuestionStore.h"
 
 class StatisticsWindow : public CDialog {
@@ -55,8 +58,9 @@ class StatisticsWindow : public CDialog {
   void ShowTab(int tab);
   void ShowPeriod(int tab);
   void ShowStudy();
-  void ReadStudy();
-  void ShowStudyFigures();
+  void StartStudyRead();
+  void EndStudyRead();
+  void ShowStudyFigures(const StudyFigures& figures);
   void EndFit(const FitResult& result);
   // Shows `text` in place of the figures, which hide.
   void ShowInstead(const std::string& text);
@@ -85,6 +89,7 @@ class StatisticsWindow : public CDialog {
   std::optional<StudyHistory> m_study;  // once the learning tab was chosen and its history read
   std::string m_studyFailure;           // what its read said, if it failed
   StudyPanel m_studyPanel;
+  StudyReader m_studyReader;          // from the learning tab's first choice until m_study is read
   std::atomic<double> m_fitShare{0};  // written by the fit's thread
   ParameterFit m_fit;                 // after m_fitShare: its thread ends first
 };

@@ -45,6 +45,8 @@ const Rows kNoneMissed = {{"この期間に間違えた問題はありません"
 const int kFigures[] = {IDC_STAT_SUMMARY, IDC_STAT_KINDS,   IDC_STAT_GENRES,
                         IDC_STAT_DAILY,   IDC_STAT_WEAKEST, IDC_STAT_TIMES};
 constexpr int kStudyTab = 4;
+constexpr UINT_PTR kStudyReadTimer = 2;
+const char kReading[] = "読み込んでいます…";
 // The learning tab's controls that show whatever the history.
 const int kStudyFigures[] = {IDC_STAT_DUE_CHART,    IDC_STAT_STAGES, IDC_STAT_DUE_REVIEWS,
                              IDC_STAT_BUZZ_CAPTION, IDC_STAT_FIT,    IDC_STAT_FIT_RESULT};
@@ -103,6 +105,23 @@ class StatisticsWindowTest : public WindowTest {
   }
 
   bool Visible(int id) { return driver.Look(*m_window, id).visible; }
+
+  bool SaysReading() { return Visible(IDC_STAT_EMPTY) && driver.Text(*m_window, IDC_STAT_EMPTY) == kReading; }
+
+  // Moves the test clock until the learning tab's read has ended and the
+  // window has taken what it gave.
+  void WaitForTheStudyRead() {
+    for (int poll = 0; poll < 6000 && driver.TimerRunning(*m_window, kStudyReadTimer); ++poll) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      driver.Advance(20);
+    }
+    ASSERT_FALSE(driver.TimerRunning(*m_window, kStudyReadTimer)) << "the read did not end within a minute";
+  }
+
+  void ChooseTheLearningTab() {
+    ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+    WaitForTheStudyRead();
+  }
 
   // Moves the test clock until the fit's thread has ended and the window has
   // taken its result: the button is enabled again.
@@ -243,7 +262,8 @@ TEST_F(StatisticsWindowTest, TheLearningTabShowsWhatFallsDueStagesAndDueReviews)
           A(kNow - kHour, second, QuestionKind::TrueFalse, 3, false, 3000)});
   Open();
   for (int id : kStudyFigures) EXPECT_FALSE(Visible(id)) << id;
-  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  ChooseTheLearningTab();
+  EXPECT_FALSE(Visible(IDC_STAT_EMPTY));
   for (int id : kFigures) EXPECT_FALSE(Visible(id)) << id;
   for (int id : kStudyFigures) EXPECT_TRUE(Visible(id)) << id;
   EXPECT_EQ(RowsOf(m_stages), (Rows{{"新規", "1"}, {"学習中", "1"}, {"定着", "0"}, {"忘却", "1"}}));
@@ -269,6 +289,30 @@ TEST_F(StatisticsWindowTest, TheLearningTabShowsWhatFallsDueStagesAndDueReviews)
   for (int id : kStudyFigures) EXPECT_FALSE(Visible(id)) << id;
 }
 
+// The read runs beside the window: until the window takes what it gave (on
+// its timer) the learning tab says so and the other tabs show their figures;
+// a read that ends while another tab is chosen leaves that tab as it is.
+TEST_F(StatisticsWindowTest, TheOtherTabsAnswerWhileTheLearningTabIsRead) {
+  Record(kHistory);
+  Open();
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  EXPECT_TRUE(SaysReading());
+  for (int id : kFigures) EXPECT_FALSE(Visible(id)) << id;
+  for (int id : kStudyFigures) EXPECT_FALSE(Visible(id)) << id;
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, 0));
+  EXPECT_FALSE(Visible(IDC_STAT_EMPTY));
+  for (int id : kFigures) EXPECT_TRUE(Visible(id)) << id;
+  EXPECT_EQ(Summary(), "回答 2 問　正解率 50.0%　解答時間の中央値 2.8 秒");
+  WaitForTheStudyRead();
+  for (int id : kFigures) EXPECT_TRUE(Visible(id)) << id;
+  for (int id : kStudyFigures) EXPECT_FALSE(Visible(id)) << id;
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  EXPECT_FALSE(Visible(IDC_STAT_EMPTY));
+  for (int id : kStudyFigures) EXPECT_TRUE(Visible(id)) << id;
+  EXPECT_EQ(driver.Text(*m_window, IDC_STAT_FIT_RESULT),
+            "記憶モデルの調整には 100 問以上で 1,000 回以上の回答が要ります（いまは 3 問で 4 回）");
+}
+
 // 1,200 answers on 150 questions, each right every time at growing
 // intervals: a player who remembers far better than the defaults predict.
 std::vector<Answer> WellRemembered() {
@@ -286,7 +330,7 @@ TEST_F(StatisticsWindowTest, TheFitRunsBesideTheWindowAndKeepsParametersThatBeat
   Record(WellRemembered());
   driver.SetWallClock(kNow);
   Open();
-  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  ChooseTheLearningTab();
   EXPECT_EQ(driver.Text(*m_window, IDC_STAT_FIT_RESULT), "既定の記憶モデルを使っています");
   ASSERT_TRUE(driver.Click(*m_window, IDC_STAT_FIT));
   EXPECT_FALSE(driver.Look(*m_window, IDC_STAT_FIT).enabled);
@@ -313,7 +357,7 @@ TEST_F(StatisticsWindowTest, TheFitRunsBesideTheWindowAndKeepsParametersThatBeat
 TEST_F(StatisticsWindowTest, AFitThatCannotBeKeptSaysWhy) {
   Record(WellRemembered());
   Open();
-  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  ChooseTheLearningTab();
   ASSERT_TRUE(driver.Click(*m_window, IDC_STAT_FIT));
   std::filesystem::permissions(NativePath(), std::filesystem::perms(0444));
   WaitForTheFit();
@@ -330,7 +374,7 @@ TEST_F(StatisticsWindowTest, AFitThatCannotBeKeptSaysWhy) {
 TEST_F(StatisticsWindowTest, ClosingTheWindowCancelsTheFitAndKeepsNothing) {
   Record(WellRemembered());
   Open();
-  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  ChooseTheLearningTab();
   ASSERT_TRUE(driver.Click(*m_window, IDC_STAT_FIT));
   driver.Advance(100);
   ASSERT_TRUE(driver.PressEscape(*m_window));
@@ -340,6 +384,19 @@ TEST_F(StatisticsWindowTest, ClosingTheWindowCancelsTheFitAndKeepsNothing) {
   EXPECT_EQ(HistoryDatabase(NativePath())
                 .One("SELECT count(*) FROM sqlite_master WHERE name = 'fitted_parameters'"),
             "0");
+}
+
+// Closed while the read may still run: the window stops waiting for it, and
+// its destruction waits for the worker, which touches nothing of the window.
+TEST_F(StatisticsWindowTest, ClosingTheWindowWhileTheLearningTabIsReadEndsCleanly) {
+  Record(WellRemembered());
+  Open();
+  ASSERT_TRUE(driver.SelectTab(*m_window, IDC_STAT_PERIODS, kStudyTab));
+  EXPECT_TRUE(SaysReading());
+  ASSERT_TRUE(driver.PressEscape(*m_window));
+  EXPECT_TRUE(driver.Ended(*m_window));
+  EXPECT_FALSE(driver.TimerRunning(*m_window, kStudyReadTimer));
+  m_window.reset();
 }
 
 // What lies at the history's place, and what the window says instead of figures.
