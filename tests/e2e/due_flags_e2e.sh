@@ -9,10 +9,8 @@
 #
 #   due_flags_e2e.sh <tavrel executable> <send_close_request executable> <due_history executable>
 set -euo pipefail
-if [[ -z ${TAVREL_E2E_BUS:-} ]]; then  # a session bus of its own, where the accessibility bus starts
-  TAVREL_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
+with_own_accessibility_bus "$@"
 begin "$@"
 due_history=$(realpath "$3")
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

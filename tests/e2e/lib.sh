@@ -6,6 +6,20 @@
 #   begin "$@"   # inside xvfb-run; $program and $send_close from the arguments
 #   log=...; start "$folder"; wait_until main_window_up; close_main; wait_until ended "$pid"
 
+# Runs the script again on a session bus of its own, where the accessibility
+# bus starts, with a runtime folder of its own: at-spi keeps its bus's socket
+# there, or else in ~/.cache, where two such scripts running at once would
+# take each other's. Call it first, before begin.
+#   with_own_accessibility_bus "$@"
+with_own_accessibility_bus() {
+  [[ -n ${TAVREL_E2E_BUS:-} ]] && return
+  local runtime status=0
+  runtime=$(mktemp -d)
+  TAVREL_E2E_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" || status=$?
+  rm -rf "$runtime"
+  exit "$status"
+}
+
 begin() {
   export LC_ALL=C.UTF-8
   if [[ -z "${TAVREL_E2E_INSIDE:-}" ]]; then
