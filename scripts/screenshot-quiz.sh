@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Takes screenshots of the real program under Xvfb with a question of each kind
 # revealed and then judged: docs/quiz-<kind>-revealed.png and -judged.png.
-# Each run uses a working folder holding one sample question of the kind.
+# Each shot uses a working folder holding one sample question of the kind.
 # Needs a build in build/.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-cmake --build "$root/build" --target tavrel >/dev/null
-samples="$root/samples/kvz/pc.kvz"
+source "$(dirname "$0")/screenshot-lib.sh"
+under_xvfb 800x600 "$@"
+build tavrel
 # kind name, line of the sample set, the answer clicks (x,y in client pixels)
 shots=(
   "true-false 3 175,225"
@@ -17,25 +17,18 @@ shots=(
 )
 for shot in "${shots[@]}"; do
   read -r kind line clicks <<<"$shot"
-  work=$(mktemp -d)
-  mkdir -p "$work/kvz"
-  sed -n "${line}p" "$samples" > "$work/kvz/pc.kvz"
-  cp "$root/build/app/tavrel" "$work/"
-  printf '[TAVREL]\r\nCharSpeed=10\r\nNextDelay=10000\r\nSound=0\r\n' > "$work/TAVREL.ini"
-  xvfb-run -a -s "-screen 0 800x600x24" bash -euo pipefail -c '
-    cd "$1"; ./tavrel & app=$!
-    window=$(xdotool search --sync --name "^TAVREL$" | head -1)
-    top=$(( $(xdotool getwindowgeometry --shell "$window" | sed -n "s/^HEIGHT=//p") - 363 ))
-    xdotool mousemove --window "$window" 175 $((top + 342)) click 1
-    sleep 4
-    import -window "$window" "$2-revealed.png"
-    for click in $3; do
-      xdotool mousemove --window "$window" ${click%,*} $((top + ${click#*,})) click 1
-    done
-    sleep 0.5
-    import -window "$window" "$2-judged.png"
-    kill $app
-  ' _ "$work" "$root/docs/quiz-$kind" "$clicks"
-  rm -rf "$work"
+  sample_folder "$line"
+  printf '[TAVREL]\r\nCharSpeed=10\r\nNextDelay=10000\r\nSound=0\r\n' >"$work/TAVREL.ini"
+  start_program
+  top=$(client_top "$window" 363)
+  xdotool mousemove --window "$window" 175 $((top + 342)) click 1
+  sleep 4
+  import -window "$window" "$root/docs/quiz-$kind-revealed.png"
+  for click in $clicks; do
+    xdotool mousemove --window "$window" "${click%,*}" $((top + ${click#*,})) click 1
+  done
+  sleep 0.5
+  import -window "$window" "$root/docs/quiz-$kind-judged.png"
+  stop_program
 done
 ls "$root"/docs/quiz-*.png

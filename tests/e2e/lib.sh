@@ -20,11 +20,19 @@ with_own_accessibility_bus() {
   exit "$status"
 }
 
+# Runs the calling script again under an Xvfb of its own with a screen of $1
+# pixels, unless it already runs under one.
+#   under_xvfb 1024x768 "$@"
+under_xvfb() {
+  local size=$1
+  shift
+  [[ -n ${TAVREL_E2E_INSIDE:-} ]] && return
+  TAVREL_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" bash "$0" "$@"
+}
+
 begin() {
   export LC_ALL=C.UTF-8
-  if [[ -z "${TAVREL_E2E_INSIDE:-}" ]]; then
-    TAVREL_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" bash "$0" "$@"
-  fi
+  under_xvfb 800x600 "$@"
   program=$(realpath "$1")
   send_close=$(realpath "$2")
 }
