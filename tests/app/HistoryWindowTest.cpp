@@ -15,87 +15,33 @@
 #include "platform/ui/CListCtrl.h"
 #include "res/ResourceIds.h"
 #include "store/QuestionIdentity.h"
-#include "testing/SoundRecorder.h"
+#include "tests/app/MainWindowFixture.h"
 #include "tests/history/HistoryDatabase.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/WindowTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Genres by the store's numbers: アニメ＆ゲーム 0, スポーツ 1, 芸能 2, 雑学 3, 学問 4.
-const std::string kAllKinds =
-    "雑学,○×,地球は丸い,○,1\r\n"
-    "学問,四択,問,甲,乙,丙,丁,1,1\r\n"
-    "スポーツ,連想,赤\\$\\$\\#,日本,韓国,中国,台湾,0,1\r\n"
-    "芸能,四文字言葉,熟語,一二三四五六七八九十,一二三四,1\r\n"
-    "アニメ＆ゲーム,順番当て,順,い,ろ,は,に,cadb,1\r\n";
 const char* const kGenres[kKindCount] = {"雑学", "学問", "スポーツ", "芸能", "アニメ＆ゲーム"};
-const std::string kSettings = "[TAVREL]\r\nCharSpeed=100\r\nNextDelay=1000\r\nSound=1\r\nCorrect=1\r\n";
+const std::string kSettings = "CharSpeed=100\r\nNextDelay=1000\r\nSound=1\r\nCorrect=1\r\n";
 const int64_t kWallClock = 1718000000000;  // 2024-06-10 06:13:20 UTC
 const int64_t kDay = 24 * 3600 * 1000;
 const char kRows[] =
     "SELECT answered_at, question, kind, genre_name, correct, answer_ms FROM answers ORDER BY id";
 const char kBuzzRows[] = "SELECT revealed_chars, text_chars, interrupted FROM answers ORDER BY id";
 
-class HistoryWindowTest : public WindowTest {
+class HistoryWindowTest : public MainWindowTest {
  protected:
-  void SetUp() override { folder.Enter(); }
-
   void Start(const std::string& questions = kAllKinds) {
-    folder.Write("kvz/pc.kvz", questions);
-    folder.Write("TAVREL.ini", kSettings);
     driver.SetWallClock(kWallClock);
-    Restart();
-  }
-  // A new run on the files as they are.
-  void Restart() {
-    window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
-    ASSERT_TRUE(driver.Open(*window));
+    MainWindowTest::Start(questions, kSettings);
   }
 
   // The identity of the first question of a kind, as stored.
   uint64_t IdentityOf(QuestionKind kind) {
     const QuestionRecord* record = window->Store().Head(kind);
     return QuestionIdentity(*record, window->Store().GenreName(record->genre));
-  }
-
-  // Leaves only the question of `kind` askable and draws it.
-  void Draw(QuestionKind kind) {
-    QuestionStore& store = window->Store();
-    for (QuestionKind each : kKinds)
-      for (QuestionRecord* r = store.Head(each); r; r = r->next) r->askFlag = each == kind;
-    store.RecountAskable();
-    ASSERT_TRUE(driver.Click(*window, IDC_NEXT_QUESTION));
-  }
-
-  // Answers the question on show as a user would: the presses that lead up
-  // to the judgement, then `beforeLast` ms, then the judging press.
-  void Answer(QuestionKind kind, bool rightly, uint32_t beforeLast = 0) {
-    std::vector<int> presses;
-    if (kind == QuestionKind::Ordering) {
-      std::string letters = window->CurrentQuiz().Current().answer;  // names the buttons
-      if (!rightly) std::reverse(letters.begin(), letters.end());
-      for (char letter : letters) presses.push_back(IDC_ANSWER0 + letter - 'a');
-    } else {
-      const std::vector<std::vector<const char*>> texts = {{rightly ? "○" : "×"},
-                                                           {rightly ? "乙" : "甲"},
-                                                           {rightly ? "日本" : "韓国"},
-                                                           {"一", "二", "三", rightly ? "四" : "十"}};
-      for (const char* text : texts[KindNumber(kind)]) presses.push_back(ButtonShowing(text));
-    }
-    for (size_t i = 0; i < presses.size(); ++i) {
-      if (i + 1 == presses.size()) driver.Advance(beforeLast);
-      ASSERT_TRUE(driver.Click(*window, presses[i])) << KindNumber(kind) << " press " << i;
-    }
-  }
-
-  int ButtonShowing(const std::string& text) {
-    for (int id : {1002, 1003, 1004, 1005, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019})
-      if (driver.Look(*window, id).visible && driver.Text(*window, id) == text) return id;
-    ADD_FAILURE() << "no button shows " << text;
-    return 0;
   }
 
   std::string HistoryPath() const { return folder.Native() + "/kvz/history.sqlite3"; }
@@ -109,27 +55,15 @@ class HistoryWindowTest : public WindowTest {
     return std::to_string(answeredAt) + " " + std::to_string(static_cast<int64_t>(identity)) + " " +
            std::to_string(kind) + " " + genre + " " + (correct ? "1" : "0") + " " + std::to_string(answerMs);
   }
-
-  TempFolder folder;
-  SoundRecorder sounds;
-  std::unique_ptr<MainWindow> window;
 };
 
-struct JudgementCase {
-  const char* name;
-  QuestionKind kind;
-  bool rightly;
-};
-
-void PrintTo(const JudgementCase& c, std::ostream* os) { *os << c.name; }
-
-class JudgementRowTest : public HistoryWindowTest, public ::testing::WithParamInterface<JudgementCase> {};
+class JudgementRowTest : public HistoryWindowTest, public ::testing::WithParamInterface<KindAnswerCase> {};
 
 // The row's time is the wall clock at the judging press, its answer time the
 // test clock's from the draw to that press, and the identity that of the
 // stored question (an Ordering question's answer names the buttons meanwhile).
 TEST_P(JudgementRowTest, WritesTheJudgementsRow) {
-  const JudgementCase& c = GetParam();
+  const KindAnswerCase& c = GetParam();
   Start();
   const uint64_t identity = IdentityOf(c.kind);
   driver.Advance(500);  // the question is drawn some time after the start
@@ -141,20 +75,7 @@ TEST_P(JudgementRowTest, WritesTheJudgementsRow) {
   EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
-const JudgementCase kJudgementCases[] = {
-    {"true_false_right", QuestionKind::TrueFalse, true},
-    {"true_false_wrong", QuestionKind::TrueFalse, false},
-    {"choice_right", QuestionKind::FourChoice, true},
-    {"choice_wrong", QuestionKind::FourChoice, false},
-    {"association_right", QuestionKind::Association, true},
-    {"association_wrong", QuestionKind::Association, false},
-    {"word_right", QuestionKind::FourCharWord, true},
-    {"word_wrong", QuestionKind::FourCharWord, false},
-    {"ordering_right", QuestionKind::Ordering, true},
-    {"ordering_wrong", QuestionKind::Ordering, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Kinds, JudgementRowTest, ::testing::ValuesIn(kJudgementCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, JudgementRowTest, ::testing::ValuesIn(kEveryKindAnswered),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The buzz point is what the read-out showed at the judging press (地球は丸い:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class MainWindowTest : public WindowTest {
   void Start(const std::string& questions, const std::string& settings = kFastSettings) {
     folder.Write("kvz/pc.kvz", questions);
     folder.Write("TAVREL.ini", "[TAVREL]\r\n" + settings);
+    Restart();
+  }
+  // A new run on the files as they are.
+  void Restart() {
     window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")));
     ASSERT_TRUE(driver.Open(*window));
   }
@@ -64,32 +69,64 @@ class MainWindowTest : public WindowTest {
     return texts;
   }
 
-  // Answers the question on show, rightly or wrongly, as a user would.
-  void Answer(QuestionKind kind, bool rightly) {
+  // Answers the question on show as a user would: the presses that lead up
+  // to the judgement, then `beforeLast` ms on the test clock, then the judging press.
+  void Answer(QuestionKind kind, bool rightly, uint32_t beforeLast = 0) {
+    const std::vector<int> presses = PressesToAnswer(kind, rightly);
+    for (size_t i = 0; i < presses.size(); ++i) {
+      if (i + 1 == presses.size()) driver.Advance(beforeLast);
+      ASSERT_TRUE(driver.Click(*window, presses[i])) << KindNumber(kind) << " press " << i;
+    }
+  }
+  std::vector<int> PressesToAnswer(QuestionKind kind, bool rightly) {
     switch (kind) {
       case QuestionKind::TrueFalse:
-        driver.Click(*window, ButtonShowing(rightly ? "○" : "×"));
-        break;
+        return {ButtonShowing(rightly ? "○" : "×")};
       case QuestionKind::FourChoice:
-        driver.Click(*window, ButtonShowing(rightly ? "乙" : "甲"));
-        break;
+        return {ButtonShowing(rightly ? "乙" : "甲")};
       case QuestionKind::Association:
-        driver.Click(*window, ButtonShowing(rightly ? "日本" : "韓国"));
-        break;
-      case QuestionKind::FourCharWord:
-        for (const char* c : {"一", "二", "三", rightly ? "四" : "十"})
-          driver.Click(*window, ButtonShowing(c));
-        break;
+        return {ButtonShowing(rightly ? "日本" : "韓国")};
+      case QuestionKind::FourCharWord: {
+        std::vector<int> presses;
+        for (const char* c : {"一", "二", "三", rightly ? "四" : "十"}) presses.push_back(ButtonShowing(c));
+        return presses;
+      }
       case QuestionKind::Ordering: {
         std::string letters = window->CurrentQuiz().Current().answer;  // names the buttons now
         if (!rightly) std::reverse(letters.begin(), letters.end());
-        for (char letter : letters) driver.Click(*window, IDC_ANSWER0 + letter - 'a');
-        break;
+        std::vector<int> presses;
+        for (char letter : letters) presses.push_back(IDC_ANSWER0 + letter - 'a');
+        return presses;
       }
     }
+    return {};
   }
 
   TempFolder folder;
   SoundRecorder sounds;
   std::unique_ptr<MainWindow> window;
 };
+
+// A question of each kind answered rightly and wrongly, for tests by kind; the
+// first six are the kinds that one press judges.
+struct KindAnswerCase {
+  const char* name;
+  QuestionKind kind;
+  bool rightly;
+};
+
+inline void PrintTo(const KindAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+const KindAnswerCase kEveryKindAnswered[] = {
+    {"true_false_right", QuestionKind::TrueFalse, true},
+    {"true_false_wrong", QuestionKind::TrueFalse, false},
+    {"choice_right", QuestionKind::FourChoice, true},
+    {"choice_wrong", QuestionKind::FourChoice, false},
+    {"association_right", QuestionKind::Association, true},
+    {"association_wrong", QuestionKind::Association, false},
+    {"word_right", QuestionKind::FourCharWord, true},
+    {"word_wrong", QuestionKind::FourCharWord, false},
+    {"ordering_right", QuestionKind::Ordering, true},
+    {"ordering_wrong", QuestionKind::Ordering, false},
+};
+const KindAnswerCase* const kOnePressKindsEnd = kEveryKindAnswered + 6;

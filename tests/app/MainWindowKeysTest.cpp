@@ -300,28 +300,11 @@ TEST_F(MainWindowKeysTest, EnterAndEscKeepTheirMeaning) {
   EXPECT_EQ(folder.Read("kvz/pc.kvz"), kChoice);
 }
 
-struct MarkCase {
-  const char* name;
-  QuestionKind kind;
-  bool rightly;
-};
-
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
-
-const MarkCase kMarkCases[] = {
-    {"true_false_right", QuestionKind::TrueFalse, true},
-    {"true_false_wrong", QuestionKind::TrueFalse, false},
-    {"choice_right", QuestionKind::FourChoice, true},
-    {"choice_wrong", QuestionKind::FourChoice, false},
-    {"association_right", QuestionKind::Association, true},
-    {"association_wrong", QuestionKind::Association, false},
-};
-
-class MarkTest : public MainWindowKeysTest, public ::testing::WithParamInterface<MarkCase> {};
+class MarkTest : public MainWindowKeysTest, public ::testing::WithParamInterface<KindAnswerCase> {};
 
 // Only the button pressed is marked, until the next question.
 TEST_P(MarkTest, ThePressedButtonShowsWhetherItWasRight) {
-  const MarkCase& c = GetParam();
+  const KindAnswerCase& c = GetParam();
   Start(kAllKinds);
   Draw(c.kind);
   Answer(c.kind, c.rightly);
@@ -335,7 +318,7 @@ TEST_P(MarkTest, ThePressedButtonShowsWhetherItWasRight) {
   EXPECT_EQ(WideMarks(), std::vector<ButtonMark>(4, ButtonMark::None));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MarkTest, ::testing::ValuesIn(kMarkCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, MarkTest, ::testing::ValuesIn(kEveryKindAnswered, kOnePressKindsEnd),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowKeysTest, TheRightChoicePressedAfterAWrongOneIsMarkedBesideIt) {

@@ -94,18 +94,10 @@ TEST_F(MainWindowTest, ClockKeepsTheLastTimeUntilTenMillisecondsIntoTheNext) {
   EXPECT_EQ(Text(IDC_CLOCK_LABEL), "0.01");
 }
 
-struct JudgeCase {
-  const char* name;
-  QuestionKind kind;
-  bool rightly;
-};
-
-void PrintTo(const JudgeCase& c, std::ostream* os) { *os << c.name; }
-
-class JudgeTest : public MainWindowTest, public ::testing::WithParamInterface<JudgeCase> {};
+class JudgeTest : public MainWindowTest, public ::testing::WithParamInterface<KindAnswerCase> {};
 
 TEST_P(JudgeTest, MarksTheAnswerPlaysItsSoundAndClearsTheFlag) {
-  const JudgeCase& c = GetParam();
+  const KindAnswerCase& c = GetParam();
   Start(kAllKinds);
   Draw(c.kind);
   driver.Advance(20);  // part of the text shown
@@ -149,20 +141,7 @@ TEST_P(JudgeTest, MarksTheAnswerPlaysItsSoundAndClearsTheFlag) {
   }
 }
 
-const JudgeCase kJudgeCases[] = {
-    {"true_false_right", QuestionKind::TrueFalse, true},
-    {"true_false_wrong", QuestionKind::TrueFalse, false},
-    {"choice_right", QuestionKind::FourChoice, true},
-    {"choice_wrong", QuestionKind::FourChoice, false},
-    {"association_right", QuestionKind::Association, true},
-    {"association_wrong", QuestionKind::Association, false},
-    {"word_right", QuestionKind::FourCharWord, true},
-    {"word_wrong", QuestionKind::FourCharWord, false},
-    {"ordering_right", QuestionKind::Ordering, true},
-    {"ordering_wrong", QuestionKind::Ordering, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Kinds, JudgeTest, ::testing::ValuesIn(kJudgeCases),
+INSTANTIATE_TEST_SUITE_P(Kinds, JudgeTest, ::testing::ValuesIn(kEveryKindAnswered),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, SettingsOtherThanOneLeaveSoundsAndFlagsAlone) {
