@@ -68,6 +68,7 @@ BOOL QuestionEditor::OnInitDialog() {
   for (int id = IDC_FIELD0; id <= IDC_ORDER_ANSWER; ++id) GetDlgItem(id)->BringWindowToTop();
   for (int id = IDC_MARK0; id < IDC_MARK0 + 4; ++id) GetDlgItem(id)->BringWindowToTop();
   for (int id : {IDC_UPDATE, IDC_ADD, IDC_ASK_FLAG}) GetDlgItem(id)->BringWindowToTop();
+  NameFieldsForScreenReaders();
   LRESULT ignored;
   OnTabSelChange(nullptr, &ignored);
   return TRUE;
@@ -86,11 +87,25 @@ void QuestionEditor::OnTabSelChange(Notification*, LRESULT* result) {
   *result = 0;
 }
 
+// The form has no labels to see: the list's columns say what its fields hold.
+void QuestionEditor::NameFieldsForScreenReaders() {
+  m_genreBox.SetAccessibleName("ジャンル");
+  m_questionField.SetAccessibleName("問題");
+  const char* const hints[] = {"ヒント1", "ヒント2", "ヒント3", "ヒント4"};
+  for (int i = 0; i < 4; ++i) GetDlgItem(IDC_HINT0 + i)->SetAccessibleName(hints[i]);
+  GetDlgItem(IDC_ORDER_ANSWER)->SetAccessibleName("正しい順");
+}
+
 // The kind's form, besides the list, the genre box and "出題する".
 void QuestionEditor::ShowKindControls(QuestionKind kind) {
   if (kind == QuestionKind::TrueFalse) {  // labels beside the two answer marks
     SetDlgItemText(IDC_FIELD0, QuestionFormat::kTrue);
     SetDlgItemText(IDC_FIELD0 + 1, QuestionFormat::kFalse);
+  }
+  const QuestionForm::SpokenNames& names = QuestionForm::SpokenNamesOf(kind);
+  for (int i = 0; i < 4; ++i) {
+    GetDlgItem(IDC_FIELD0 + i)->SetAccessibleName(names.fields[i]);
+    GetDlgItem(IDC_MARK0 + i)->SetAccessibleName(names.marks[i]);
   }
   const KindFacts& facts = FactsOf(kind);
   const auto show = [this](int first, int count) {

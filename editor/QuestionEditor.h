@@ -42,6 +42,7 @@ class QuestionEditor : public CDialog {
 
   // The kind of the tab on show: tabs are in kind number order.
   QuestionKind Kind() const { return kKinds[m_tabs.GetCurSel()]; }
+  void NameFieldsForScreenReaders();
   void ShowKindControls(QuestionKind kind);
   void AddNewGenres();
   void AppendRow(QuestionRecord& record);

@@ -207,6 +207,26 @@ void QuestionForm::Write(QuestionKind kind, const EditorFields& fields, Question
   record.askFlag = fields.ask ? 1 : 0;
 }
 
+const QuestionForm::SpokenNames& QuestionForm::SpokenNamesOf(QuestionKind kind) {
+  static const SpokenNames kTrueFalse{{"○", "×"}, {"正解は○", "正解は×"}};
+  static const SpokenNames kChoices{{"選択肢1", "選択肢2", "選択肢3", "選択肢4"},
+                                    {"選択肢1が正解", "選択肢2が正解", "選択肢3が正解", "選択肢4が正解"}};
+  static const SpokenNames kWord{{"使う文字", "答え"}, {}};
+  static const SpokenNames kItems{{"選択肢a", "選択肢b", "選択肢c", "選択肢d"}, {}};
+  switch (kind) {
+    case QuestionKind::TrueFalse:
+      return kTrueFalse;
+    case QuestionKind::FourChoice:
+    case QuestionKind::Association:
+      return kChoices;
+    case QuestionKind::FourCharWord:
+      return kWord;
+    case QuestionKind::Ordering:
+      return kItems;
+  }
+  return kItems;
+}
+
 std::string QuestionForm::WrapQuestion(const char* text, int lineLength) {
   const std::string_view source(text);
   std::string wrapped;

@@ -24,6 +24,14 @@ class QuestionForm {
   // the ask flag. Every text set is a new allocation; `kind` is not touched.
   static void Write(QuestionKind kind, const EditorFields& fields, QuestionRecord& record);
 
+  // What screen readers call a kind's text fields and answer marks, by place
+  // (CP932); nullptr where the kind shows none.
+  struct SpokenNames {
+    const char* fields[4];
+    const char* marks[4];
+  };
+  static const SpokenNames& SpokenNamesOf(QuestionKind kind);
+
   // The question text with CR LF after each run of `lineLength` bytes, never
   // inside a two-byte character; markup is shown as it stands.
   static std::string WrapQuestion(const char* text, int lineLength);

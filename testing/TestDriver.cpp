@@ -1,6 +1,7 @@
 #include "testing/TestDriver.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -113,6 +114,13 @@ QPoint RowPoint(QTreeWidget* tree, int row) {
     return tree->visualItemRect(item).center();
   }
   return QPoint(4, tree->viewport()->height() - 2);
+}
+
+std::string SpokenName(QWidget* control) {
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+  if (!spoken) return std::string();
+  const auto labels = spoken->relations(QAccessible::Label);
+  return (labels.isEmpty() ? spoken : labels.first().first)->text(QAccessible::Name).toStdString();
 }
 
 }  // namespace
@@ -426,6 +434,7 @@ ControlLook TestDriver::Look(CDialog& dialog, int id) {
     look.keyHint = ToBytes(button->KeyHint());
     look.mark = button->Mark();
   }
+  look.spokenName = SpokenName(control);
   return look;
 }
 

@@ -44,6 +44,9 @@ struct ControlLook {
   int fullWidthAdvance = 0;  // pixels of "あ"
   std::string keyHint;       // CP932; push buttons only
   ButtonMark mark = ButtonMark::None;
+  // UTF-8, what a screen reader names the control by: the label it is labelled
+  // by, else its own name (on this platform a drop-down's own name is its entry).
+  std::string spokenName;
 };
 
 // A control as the toolkit draws it, in gray levels from 0 (black) to 255,

@@ -40,6 +40,11 @@ class CWnd {
   void GetClientRect(CRect* rect) const;
   void ScreenToClient(CRect* rect) const;
 
+  // What screen readers call a control that no label beside it names (CP932);
+  // a later call renames it, an empty name or nullptr leaves it to the
+  // toolkit's naming again. Nothing is shown.
+  void SetAccessibleName(const char* name);
+
   void SetFont(CFont* font, BOOL redraw = TRUE);
   // Moves the window to the top of its siblings without moving or sizing it.
   void BringWindowToTop();

@@ -69,6 +69,32 @@ TEST_P(TabLayout, ShowsTheKindsControlsAndRows) {
 INSTANTIATE_TEST_SUITE_P(Editor, TabLayout, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The form shows no labels; screen readers hear what each field holds, named
+// anew on each tab.
+TEST_F(EditorTest, ScreenReadersHearWhatEachFieldHolds) {
+  const struct {
+    QuestionKind kind;
+    std::vector<std::pair<int, const char*>> spoken;
+  } cases[] = {
+      {QuestionKind::FourChoice,
+       {{IDC_GENRE_BOX, u8"ジャンル"},
+        {IDC_QUESTION_FIELD, u8"問題"},
+        {IDC_FIELD0 + 3, u8"選択肢4"},
+        {IDC_MARK0 + 3, u8"選択肢4が正解"}}},
+      {QuestionKind::TrueFalse, {{IDC_FIELD0, u8"○"}, {IDC_MARK0 + 1, u8"正解は×"}}},
+      {QuestionKind::Association, {{IDC_HINT0 + 2, u8"ヒント3"}, {IDC_FIELD0, u8"選択肢1"}}},
+      {QuestionKind::FourCharWord, {{IDC_FIELD0, u8"使う文字"}, {IDC_FIELD0 + 1, u8"答え"}}},
+      {QuestionKind::Ordering, {{IDC_FIELD0 + 1, u8"選択肢b"}, {IDC_ORDER_ANSWER, u8"正しい順"}}},
+  };
+  Load();
+  Open();
+  for (const auto& c : cases) {
+    ShowKind(c.kind);
+    for (const auto& [id, name] : c.spoken)
+      EXPECT_EQ(driver.Look(editor, id).spokenName, name) << KindName(c.kind) << " " << id;
+  }
+}
+
 TEST_F(EditorTest, WindowHasItsCaptionMenusColumnsAndTabs) {
   Open();
   EXPECT_EQ(driver.Caption(editor), "問題の編集");

@@ -139,6 +139,17 @@ TEST_F(SettingsDialogTest, ChangeStoresWhatTheControlsShow) {
   EXPECT_EQ(folder.Read("TAVREL.ini"), FileOf(expected));
 }
 
+// A screen reader names each control by its label, the drop-down too, which
+// the toolkit would otherwise name by the entry it shows.
+TEST_F(SettingsDialogTest, ScreenReadersHearEachControlsLabel) {
+  Open();
+  const std::pair<int, const char*> named[] = {{IDC_CHAR_SPEED, u8"文字速度"},
+                                               {IDC_NEXT_DELAY, u8"出題待ち時間"},
+                                               {IDC_DUE_FLAGS, u8"忘れる前にもう一度出題する"},
+                                               {IDC_TARGET_RETENTION, u8"目標の記憶率"}};
+  for (const auto& [id, name] : named) EXPECT_EQ(driver.Look(dialog, id).spokenName, name) << id;
+}
+
 // The new values hold for the run; that they could not be kept is said.
 TEST_F(SettingsDialogTest, AChangeThatCannotBeSavedIsSaid) {
   std::filesystem::create_directory(folder.Native() + "/TAVREL.ini");

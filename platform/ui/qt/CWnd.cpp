@@ -1,5 +1,6 @@
 #include "platform/ui/CWnd.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "platform/ui/qt/DialogWindow.h"
 #include "platform/ui/qt/FontMapper.h"
 #include "platform/ui/qt/NativeWidget.h"
+#include "platform/ui/qt/TextCodec.h"
 #include "platform/ui/qt/WidgetText.h"
 
 namespace {
@@ -21,6 +23,17 @@ CRect ToRect(const QPoint& topLeft, const QSize& size) {
 // A dialog's wrapper holds its client area; window-wide operations act on the
 // window around it.
 QWidget* Outer(QWidget* widget) { return DialogWindow::IsClientArea(widget) ? widget->window() : widget; }
+
+constexpr char kSpokenOnly[] = "tavrel_spokenOnly";
+
+// The hidden label that names `control` for screen readers, or null. A label,
+// rather than a name of the control's own, names every kind of control, a
+// drop-down included, which the toolkit names by its entry.
+QLabel* SpokenLabelOf(QWidget* control) {
+  for (QLabel* label : control->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    if (label->buddy() == control && label->property(kSpokenOnly).toBool()) return label;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -90,6 +103,20 @@ void CWnd::ScreenToClient(CRect* rect) const {
   const QPoint origin = Widget(*this)->mapToGlobal(QPoint(0, 0));
   *rect = {rect->left - origin.x(), rect->top - origin.y(), rect->right - origin.x(),
            rect->bottom - origin.y()};
+}
+
+void CWnd::SetAccessibleName(const char* name) {
+  if (!m_native) return;
+  QWidget* control = Widget(*this);
+  QLabel* label = SpokenLabelOf(control);
+  if (!name || !*name) return delete label;
+  if (!label) {
+    label = new QLabel(control->parentWidget());
+    label->setProperty(kSpokenOnly, true);
+    label->hide();
+    label->setBuddy(control);
+  }
+  label->setText(TextCodec::ToDisplay(name));
 }
 
 void CWnd::SetFont(CFont* font, BOOL redraw) {
