@@ -196,11 +196,18 @@ std::vector<Part> PartsOf(sqlite3_int64 first, sqlite3_int64 last, int64_t idsAP
   return parts;
 }
 
-// Reads the parts side by side, the first by `db`, and gathers their answers
+// Reads the parts, the first by `db` and each other on a connection of its
+// own (side by side when `threads` spreads them), and gathers their answers
 // in id order.
-HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& parts, AnswerLog& log) {
+HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& parts, WorkerThreads threads,
+                      AnswerLog& log) {
   std::vector<std::thread> readers;
-  for (size_t i = 1; i < parts.size(); ++i) readers.emplace_back(ScanOwnPart, uri, std::ref(parts[i]));
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (threads == WorkerThreads::Spread)
+      readers.emplace_back(ScanOwnPart, uri, std::ref(parts[i]));
+    else
+      ScanOwnPart(uri, parts[i]);
+  }
   ScanPart(db, parts[0]);
   for (std::thread& reader : readers) reader.join();
   HistoryRead read;
@@ -219,7 +226,8 @@ HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& pa
 }  // namespace
 
 HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
-                                const VersionOneGenres& versionOneGenres, int64_t idsAPart) {
+                                const VersionOneGenres& versionOneGenres, int64_t idsAPart,
+                                WorkerThreads threads) {
   log = AnswerLog();
   std::string uri;
   const HistoryStatus found = ReadOnlyUri(nativePath, uri);
@@ -246,7 +254,7 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
   std::vector<Part> parts =
       PartsOf(firstId, lastId, idsAPart, current ? kAnswersQuery : kVersionOneAnswersQuery,
               current ? nullptr : &versionOneGenres);
-  const HistoryRead read = ReadParts(raw, uri, parts, log);
+  const HistoryRead read = ReadParts(raw, uri, parts, threads, log);
   log.SortByTime();
   return read;
 }
