@@ -405,9 +405,19 @@ void CheckReview(const std::string& programPath, const std::vector<Row>& rows, i
   }
 }
 
+// SQLite as a process that opens a few connections per input to files of a
+// few pages wants it: no bulk page cache made for each connection, and a small
+// lookaside. Before SQLite's first use.
+bool ConfigureSqlite() {
+  return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK &&
+         sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 128, 32) == SQLITE_OK;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool sqliteConfigured = ConfigureSqlite();
+  FUZZ_CHECK(sqliteConfigured);
   // A zone with summer time, named once: with TZ unset, each local time
   // that the calendar asks for would look at /etc/localtime again.
   static const bool zoneSet = ::setenv("TZ", "Europe/Berlin", 0) == 0;
