@@ -2,7 +2,9 @@
 // values: the input is decoded into a small SQLite file, which the statistics,
 // the review and the learning tab then read through their public functions.
 //
-//   byte 0      bits 0-1: the file's version (1, 2, 0, 3); bit 2: no missed index
+//   byte 0      bits 0-1: the file's version (1, 2, 0, 3); bit 2: no missed
+//               index; bits 3-4: the review's period (all time, 30 days, 7
+//               days, today)
 //   byte 1      ids a part of the statistics' read, less one
 //   each row    26 bytes in version 1, 36 in the others, little-endian:
 //               answered_at (8), question (8; 0 to 4 name the questions of a
@@ -63,7 +65,7 @@ constexpr size_t kMaxRows = 200;
 constexpr int64_t kNowMs = 1781000000000;  // June 2026
 constexpr int64_t kLastTime = 4102444799999;
 constexpr int kVersions[] = {1, 2, 0, 3};  // 0 and 3 are refused unread
-constexpr Period kPeriods[] = {Period::Today, Period::Last7Days, Period::Last30Days, Period::All};
+constexpr Period kPeriods[] = {Period::All, Period::Last30Days, Period::Last7Days, Period::Today};
 // Genre names of version 2: NULL, the store's genres, a built-in genre no
 // question has, the name of no genre, "" (as NULL reads), a lone lead byte.
 const std::optional<std::string> kGenreNames[] = {std::nullopt,     "雑学",           "学問",        "文系",
@@ -246,6 +248,10 @@ void WriteDatabase(const std::string& native, const std::vector<Row>& rows, int 
   const std::string& empty = EmptyHistory(version == HistorySchema::kFirstVersion, missedIndex);
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(empty.size()));
   std::copy(empty.begin(), empty.end(), copy);
+  // The user_version, big-endian at offset 60 of the file's header: set in
+  // the copy, where a PRAGMA would cost a statement.
+  for (int i = 0; i < 4; ++i)
+    copy[60 + i] = static_cast<unsigned char>(static_cast<uint32_t>(version) >> (24 - 8 * i));
   sqlite3* db = nullptr;
   Check(db, sqlite3_open(":memory:", &db));
   Check(db, sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(empty.size()),
@@ -253,7 +259,7 @@ void WriteDatabase(const std::string& native, const std::vector<Row>& rows, int 
                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
   Execute(db, "BEGIN");
   Insert(db, rows, version);
-  Execute(db, ("COMMIT; PRAGMA user_version=" + std::to_string(version) + ";").c_str());
+  Execute(db, "COMMIT");
   sqlite3_int64 size = 0;
   const unsigned char* bytes = sqlite3_serialize(db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
   std::FILE* file = std::fopen(native.c_str(), "wb");
@@ -379,48 +385,44 @@ void CheckMeasured(AnswerHistory& history, std::vector<Row> rows, int version) {
   CheckStudy(measured);
 }
 
-void CheckReview(const std::string& programPath, const std::vector<Row>& rows, int version) {
+void CheckReview(const std::string& programPath, const std::vector<Row>& rows, int version, Period period) {
   AnswerHistory history;
   if (!history.OpenToRead(programPath).Ok()) {
     FUZZ_CHECK(version != HistorySchema::kFirstVersion && version != HistorySchema::kVersion);
     return;
   }
   CheckMeasured(history, rows, version);
+  const int64_t since = PeriodStart(period, kNowMs);
+  std::vector<uint64_t> missed;
+  FUZZ_CHECK(history.MissedSince(since, missed).Ok());
+  const auto expected = std::count_if(
+      rows.begin(), rows.end(), [&](const Row& row) { return row.correct == 0 && row.answeredAt >= since; });
+  FUZZ_CHECK(static_cast<long>(missed.size()) == expected);
+
   QuestionStore& store = Store();
-  for (const Period period : kPeriods) {
-    const int64_t since = PeriodStart(period, kNowMs);
-    std::vector<uint64_t> missed;
-    FUZZ_CHECK(history.MissedSince(since, missed).Ok());
-    const auto expected = std::count_if(rows.begin(), rows.end(), [&](const Row& row) {
-      return row.correct == 0 && row.answeredAt >= since;
-    });
-    FUZZ_CHECK(static_cast<long>(missed.size()) == expected);
-
-    const ReviewCount count = MarkForReview(store, missed);
-    int flagged = 0;
-    for (QuestionKind kind : kKinds) flagged += store.AskableCount(kind);
-    FUZZ_CHECK(count.set <= count.missed && count.missed <= static_cast<int>(StoreIdentities().size()));
-    FUZZ_CHECK(flagged == count.set);
-    ClearFlags(store);
-  }
+  const ReviewCount count = MarkForReview(store, missed);
+  int flagged = 0;
+  for (QuestionKind kind : kKinds) flagged += store.AskableCount(kind);
+  FUZZ_CHECK(count.set <= count.missed && count.missed <= static_cast<int>(StoreIdentities().size()));
+  FUZZ_CHECK(flagged == count.set);
+  ClearFlags(store);
 }
 
-// SQLite as a process that opens a few connections per input to files of a
-// few pages wants it: no bulk page cache made for each connection, and a small
-// lookaside. Before SQLite's first use.
-bool ConfigureSqlite() {
-  return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK &&
-         sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 128, 32) == SQLITE_OK;
-}
+// No bulk page cache made for each connection, as SQLite makes by default:
+// the files are a few pages each. Before SQLite's first use.
+bool ConfigureSqlite() { return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK; }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool sqliteConfigured = ConfigureSqlite();
   FUZZ_CHECK(sqliteConfigured);
-  // A zone with summer time, named once: with TZ unset, each local time
-  // that the calendar asks for would look at /etc/localtime again.
-  static const bool zoneSet = ::setenv("TZ", "Europe/Berlin", 0) == 0;
+  // A zone with summer time, set once and by its rule (Central Europe's):
+  // with TZ unset, each local time that the calendar asks for would look at
+  // /etc/localtime again, and a zone file has glibc parse the rule again for
+  // each time after its last transition, in 2037, which charts up to 2099
+  // ask for by the thousand.
+  static const bool zoneSet = ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 0) == 0;
   (void)zoneSet;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.size() < 2) return 0;
@@ -445,6 +447,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckFigures(log);
     CheckGenreNames(log, rows, version);
   }
-  CheckReview(ProgramPath::FromNative(native), rows, version);
+  CheckReview(ProgramPath::FromNative(native), rows, version, kPeriods[(input[0] >> 3) & 3]);
   return 0;
 }
