@@ -1,14 +1,19 @@
 #include "history/LocalCalendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
 namespace {
 
 constexpr int64_t kSecondsPerDay = 24 * 3600;
+// The farthest instants from 1970 whose days LocalDayAt tells apart, about
+// 270,000 years either way: their milliseconds and day numbers fit with room
+// to spare. Farther ones, which only a damaged history holds, are on these days.
+constexpr double kFarthestDays = 1e8;
 
 std::tm Local(int64_t ms) {
-  const int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+  const int64_t seconds = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);  // rounded down
   const std::time_t time = static_cast<std::time_t>(seconds);
   std::tm local{};
   localtime_r(&time, &local);
@@ -68,5 +73,6 @@ int32_t LocalCalendar::DayNumber(int64_t ms) {
 }
 
 int32_t LocalDayAt(double daysSinceEpoch) {
-  return LocalCalendar::DayNumber(std::llround(daysSinceEpoch * kSecondsPerDay * 1000));
+  const double days = std::clamp(daysSinceEpoch, -kFarthestDays, kFarthestDays);
+  return LocalCalendar::DayNumber(std::llround(days * kSecondsPerDay * 1000));
 }

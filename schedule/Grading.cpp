@@ -20,9 +20,17 @@ struct KindAnswer {
   bool counts;     // enters the window
 };
 
+// From about this many times on, counting passes cost less than a comparison
+// sort; below it their tables of 65,537 counts cost more than the sort.
+constexpr size_t kCountingSortFrom = 1 << 14;
+
 // Sorts times by their two 16-bit halves, low half first: two stable
 // counting passes, where a comparison sort would cost as much as the window.
 void SortTimes(std::vector<uint32_t>& times) {
+  if (times.size() < kCountingSortFrom) {
+    std::sort(times.begin(), times.end());
+    return;
+  }
   std::vector<uint32_t> sorted(times.size());
   for (int shift : {0, 16}) {
     std::vector<size_t> starts(0x10001, 0);
@@ -133,6 +141,7 @@ std::vector<uint32_t> SlowThresholds(const std::vector<MeasuredAnswer>& answers)
     kinds[a.kind].push_back({a.at, a.answerMs, static_cast<uint32_t>(i), CountsForSpeed(a)});
   }
   std::vector<uint32_t> thresholds(answers.size());
-  for (const std::vector<KindAnswer>& kind : kinds) SetKindThresholds(kind, thresholds);
+  for (const std::vector<KindAnswer>& kind : kinds)
+    if (!kind.empty()) SetKindThresholds(kind, thresholds);
   return thresholds;
 }

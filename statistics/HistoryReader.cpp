@@ -34,6 +34,11 @@ constexpr int kBusyMs = 2000;  // a writer's transaction in progress
 // beyond: ids far apart, after deletions or from another program, may hold
 // a handful of answers, and reserving for the gap could take gigabytes.
 constexpr int64_t kMaxReserve = 1 << 20;
+// Nor for more answers than the file holds: a row takes at least 12 bytes of
+// it (its 2-byte cell pointer, its length, its id, and a record header of a
+// byte for itself and one for each of at least seven columns).
+const char kFileBytesQuery[] = "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()";
+constexpr int64_t kLeastRowBytes = 12;
 constexpr int64_t kLastTime = 4102444799999;  // the end of 2099, UTC: later times are damage
 
 struct CloseDatabase {
@@ -85,6 +90,7 @@ struct Part {
   const VersionOneGenres* versionOneGenres = nullptr;
   sqlite3_int64 first = 0;
   sqlite3_int64 last = 0;
+  sqlite3_int64 room = 0;  // answers that the file can hold at most
   AnswerLog log;
   std::string lastGenre;  // the genre of the row before, as a rule that of this one too
   uint16_t lastGenreKey = 0;
@@ -157,8 +163,8 @@ int Scan(sqlite3* db, Part& part) {
   if (code != SQLITE_OK) return code;
   sqlite3_bind_int64(raw, 1, part.first);
   sqlite3_bind_int64(raw, 2, part.last);
-  part.log.Reserve(
-      static_cast<size_t>(std::clamp<sqlite3_int64>(part.last - part.first + 1, 0, kMaxReserve)));
+  part.log.Reserve(static_cast<size_t>(std::clamp<sqlite3_int64>(
+      part.last - part.first + 1, 0, std::min<sqlite3_int64>(kMaxReserve, part.room))));
   code = sqlite3_step(raw);
   return code == SQLITE_ROW || code == SQLITE_DONE ? SQLITE_OK : code;
 }
@@ -196,11 +202,18 @@ std::vector<Part> PartsOf(sqlite3_int64 first, sqlite3_int64 last, int64_t idsAP
   return parts;
 }
 
-// Reads the parts side by side, the first by `db`, and gathers their answers
-// in id order.
-HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& parts, AnswerLog& log) {
+// Reads the parts, side by side when `threads` spreads them (the first by
+// `db`, each other on a connection of its own), else one after the other by
+// `db`, and gathers their answers in id order.
+HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& parts, WorkerThreads threads,
+                      AnswerLog& log) {
   std::vector<std::thread> readers;
-  for (size_t i = 1; i < parts.size(); ++i) readers.emplace_back(ScanOwnPart, uri, std::ref(parts[i]));
+  for (size_t i = 1; i < parts.size(); ++i) {
+    if (threads == WorkerThreads::Spread)
+      readers.emplace_back(ScanOwnPart, uri, std::ref(parts[i]));
+    else
+      ScanPart(db, parts[i]);
+  }
   ScanPart(db, parts[0]);
   for (std::thread& reader : readers) reader.join();
   HistoryRead read;
@@ -219,7 +232,8 @@ HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& pa
 }  // namespace
 
 HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
-                                const VersionOneGenres& versionOneGenres, int64_t idsAPart) {
+                                const VersionOneGenres& versionOneGenres, int64_t idsAPart,
+                                WorkerThreads threads) {
   log = AnswerLog();
   std::string uri;
   const HistoryStatus found = ReadOnlyUri(nativePath, uri);
@@ -246,7 +260,10 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
   std::vector<Part> parts =
       PartsOf(firstId, lastId, idsAPart, current ? kAnswersQuery : kVersionOneAnswersQuery,
               current ? nullptr : &versionOneGenres);
-  const HistoryRead read = ReadParts(raw, uri, parts, log);
+  sqlite3_int64 fileBytes = 0;  // 0 when it cannot be told: nothing is reserved, the log grows
+  QueryIntegers(raw, kFileBytesQuery, {&fileBytes});
+  for (Part& part : parts) part.room = fileBytes / kLeastRowBytes;
+  const HistoryRead read = ReadParts(raw, uri, parts, threads, log);
   log.SortByTime();
   return read;
 }

@@ -16,6 +16,7 @@
 #include "history/HistoryStatus.h"
 #include "history/VersionOneGenres.h"
 #include "statistics/AnswerLog.h"
+#include "statistics/WorkerThreads.h"
 
 struct HistoryRead {
   enum Outcome {
@@ -49,8 +50,9 @@ class HistoryReader {
 
   // Replaces `log` with the answers of the database at `nativePath`, in time
   // order; on any failure the log is empty. The genres of a version-1 file
-  // are named by `versionOneGenres`. A part spans at least `idsAPart` ids.
+  // are named by `versionOneGenres`. A part spans at least `idsAPart` ids;
+  // with WorkerThreads::CallerOnly the parts are read one after the other.
   static HistoryRead Read(const std::string& nativePath, AnswerLog& log,
                           const VersionOneGenres& versionOneGenres = VersionOneGenres(),
-                          int64_t idsAPart = kIdsAPart);
+                          int64_t idsAPart = kIdsAPart, WorkerThreads threads = WorkerThreads::Spread);
 };

@@ -70,6 +70,16 @@ std::vector<GroupFigures> Answered(const std::vector<Figures>& figures, bool kee
   return groups;
 }
 
+// One past the largest genre key of the range: the groups its answers fall
+// in, where all kMaxGenreNames would cost megabytes for a few answers.
+size_t GenreGroups(const AnswerLog& log, Range range) {
+  const std::vector<uint16_t>& genre = log.Genre();
+  if (range.Size() == 0) return 0;
+  return *std::max_element(genre.begin() + static_cast<ptrdiff_t>(range.first),
+                           genre.begin() + static_cast<ptrdiff_t>(range.last)) +
+         size_t{1};
+}
+
 TimeHistogram TimesOf(const AnswerLog& log, Range range) {
   TimeHistogram histogram;
   const auto& upper = TimeHistogram::kUpperMs;
@@ -169,16 +179,17 @@ Series Statistics::SeriesOf(const AnswerLog& log, Period period, int64_t nowMs) 
   return series;
 }
 
-Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs) {
+Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs, WorkerThreads threads) {
   const Range range = Since(log, PeriodStart(period, nowMs));
   // The weakest questions take the longest: they are found meanwhile.
   std::future<std::vector<WeakQuestion>> weakest =
-      std::async(std::launch::async, WeakestOf, std::cref(log), range);
+      std::async(threads == WorkerThreads::Spread ? std::launch::async : std::launch::deferred, WeakestOf,
+                 std::cref(log), range);
   Report report;
   report.total = ByGroup(log, range, 1, [](size_t) { return 0; }).front();
   report.byKind = Answered(ByGroup(log, range, kKindCount, [&](size_t i) { return log.Kind()[i]; }), true);
-  report.byGenre = Answered(
-      ByGroup(log, range, AnswerLog::kMaxGenreNames, [&](size_t i) { return log.Genre()[i]; }), false);
+  report.byGenre =
+      Answered(ByGroup(log, range, GenreGroups(log, range), [&](size_t i) { return log.Genre()[i]; }), false);
   report.series = SeriesOf(log, period, nowMs);
   report.times = TimesOf(log, range);
   report.weakest = weakest.get();

@@ -13,6 +13,7 @@
 
 #include "history/Period.h"
 #include "statistics/AnswerLog.h"
+#include "statistics/WorkerThreads.h"
 
 struct Figures {
   int64_t answered = 0;
@@ -71,7 +72,10 @@ class Statistics {
  public:
   static constexpr size_t kWeakest = 10;
 
-  static Report Compute(const AnswerLog& log, Period period, int64_t nowMs);
+  // The weakest questions are found on a thread of their own unless `threads`
+  // keeps the work on the caller's.
+  static Report Compute(const AnswerLog& log, Period period, int64_t nowMs,
+                        WorkerThreads threads = WorkerThreads::Spread);
 
   // Today, 7 and 30 days chart the last 30 days. All time charts from its
   // first answer: by day when the history spans up to 60 days (and at least

@@ -144,4 +144,17 @@ TEST(SlowThreshold, OnePassEqualsEachAnswerAlone) {
   EXPECT_GT(withThreshold, 2500);  // the comparison covered thresholds, not only their absence
 }
 
+// A kind with tens of thousands of times in its window, over the whole 32 bits
+// of a time: a long history sorts them by counting, a short one by comparing.
+TEST(SlowThreshold, OnePassEqualsEachAnswerAloneForALongHistory) {
+  std::mt19937_64 random(11);
+  std::vector<MeasuredAnswer> answers;
+  for (int n = 0; n < 40000; ++n)
+    answers.push_back(
+        Timed(500 + n / 2000.0, 0, static_cast<uint32_t>(random() % 3 ? random() % 70000 : random())));
+  const std::vector<uint32_t> thresholds = SlowThresholds(answers);
+  for (size_t i = 0; i < answers.size(); i += 997)
+    ASSERT_EQ(thresholds[i], SlowThresholdAt(answers, 0, answers[i].at)) << "answer " << i;
+}
+
 }  // namespace

@@ -82,8 +82,9 @@ TEST_F(HistoryReaderTest, ReadsGenreNamesAndInterruptions) {
   EXPECT_EQ(m_log.AnswerMs(), (std::vector<uint32_t>{500, 49300, 700, 800}));
 }
 
-// Parts of 100 ids, read side by side, gather the same answers in the same
-// order as one part does, across gaps in the ids and damaged rows.
+// Parts of 100 ids, read side by side or one after the other, gather the same
+// answers in the same order as one part does, across gaps in the ids and
+// damaged rows.
 TEST_F(HistoryReaderTest, PartsReadTheSameAnswersAsOnePass) {
   auto history = MakeHistory();
   std::vector<Answer> answers;
@@ -97,6 +98,11 @@ TEST_F(HistoryReaderTest, PartsReadTheSameAnswersAsOnePass) {
   const VersionOneGenres genres(m_store);
   const HistoryRead one = HistoryReader::Read(Path(), whole, genres, 1000000);
   const HistoryRead parts = HistoryReader::Read(Path(), m_log, genres, 100);
+  AnswerLog inTurn;
+  const HistoryRead onCaller = HistoryReader::Read(Path(), inTurn, genres, 100, WorkerThreads::CallerOnly);
+  EXPECT_EQ(onCaller.skipped, one.skipped);
+  EXPECT_EQ(inTurn.AnsweredAt(), whole.AnsweredAt());
+  EXPECT_EQ(GenresOf(inTurn), GenresOf(whole));
   EXPECT_EQ(parts.skipped, one.skipped);
   EXPECT_EQ(one.skipped, 16u);
   EXPECT_EQ(m_log.Size(), 1000u - 171 - 16);

@@ -82,9 +82,13 @@ TEST_P(PeriodFigures, CountShareMedianTimesAndWeakest) {
   EXPECT_DOUBLE_EQ(report.total.ShareRight(), static_cast<double>(c.correct) / c.answered);
   EXPECT_DOUBLE_EQ(report.total.medianMs, c.medianMs);
   EXPECT_EQ(report.times.counts, c.times);
-  std::vector<int64_t> weakest;
+  std::vector<int64_t> weakest, weakestOnCaller;
   for (const WeakQuestion& question : report.weakest) weakest.push_back(question.question);
   EXPECT_EQ(weakest, c.weakest);
+  for (const WeakQuestion& question :
+       Statistics::Compute(m_log, c.period, kNow, WorkerThreads::CallerOnly).weakest)
+    weakestOnCaller.push_back(question.question);
+  EXPECT_EQ(weakestOnCaller, c.weakest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statistics, PeriodFigures, ::testing::ValuesIn(kPeriodCases),
