@@ -36,9 +36,10 @@ bool TakeField(std::string_view line, size_t& pos, std::string_view& field) {
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == npos; }
 
 // A CR that ends no line, or a NUL, which would cut a record's text short.
+// One search for each byte: find_first_of searches the set once for every
+// byte of the line.
 bool HoldsByteOfNoQuestion(std::string_view line) {
-  constexpr std::string_view kBytes("\r\0", 2);
-  return line.find_first_of(kBytes) != npos;
+  return line.find('\r') != npos || line.find('\0') != npos;
 }
 
 int AskFlagAt(std::string_view line, size_t pos) { return pos < line.size() && line[pos] == '0' ? 0 : 1; }
@@ -185,9 +186,8 @@ bool QuestionFileReader::AddQuestion(std::string_view line) {
 
 // A UTF-8 line becomes its CP932 form; false when it has none that changes no character.
 bool QuestionFileReader::InCp932(std::string_view& line, bool& fromUtf8) {
-  fromUtf8 = Utf8::IsMultiByteText(line);
-  if (!fromUtf8) return true;
-  if (!Utf8::ToCp932(line, m_converted)) return false;
-  line = m_converted;
-  return true;
+  const Utf8::Conversion conversion = Utf8::ConvertToCp932(line, m_converted);
+  fromUtf8 = conversion == Utf8::Conversion::Converted || conversion == Utf8::Conversion::Refused;
+  if (conversion == Utf8::Conversion::Converted) line = m_converted;
+  return conversion != Utf8::Conversion::Refused;
 }
