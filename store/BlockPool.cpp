@@ -2,9 +2,13 @@
 
 #include <new>
 
+#include "platform/base/PresentPages.h"
+
 namespace {
 
-constexpr size_t kSlabSize = 64 * 1024;
+// Slabs come with all their pages present (a load fills them at once); a
+// larger slab saves calls, and a smaller one wastes less of the last slab.
+constexpr size_t kSlabSize = 256 * 1024;
 constexpr size_t kClasses = BlockPool::kLargest / BlockPool::kStep + 1;
 
 struct FreeBlock {
@@ -43,7 +47,8 @@ void* BlockPool::Allocate(size_t size) {
   }
   const size_t bytes = sizeClass * kStep;
   if (pool.bump == nullptr || static_cast<size_t>(pool.bumpEnd - pool.bump) < bytes) {
-    pool.bump = static_cast<char*>(::operator new(kSlabSize));  // slabs live as long as the program
+    void* slab = PresentPages::Allocate(kSlabSize);  // slabs live as long as the program
+    pool.bump = static_cast<char*>(slab ? slab : ::operator new(kSlabSize));
     pool.bumpEnd = pool.bump + kSlabSize;
   }
   void* block = pool.bump;
