@@ -21,11 +21,10 @@ struct Pool {
   char* bumpEnd = nullptr;
 };
 
-// Never destroyed: records may be released as late as static destruction.
-Pool& ThePool() {
-  static Pool* pool = new Pool;
-  return *pool;
-}
+// Set up before any code runs and never destroyed (records may be released
+// as late as static destruction): every allocation is spared the check of a
+// first use.
+Pool thePool;
 
 size_t ClassOf(size_t size) { return size == 0 ? 1 : (size + BlockPool::kStep - 1) / BlockPool::kStep; }
 
@@ -39,7 +38,7 @@ constexpr bool kUseHeap = false;
 
 void* BlockPool::Allocate(size_t size) {
   if (kUseHeap || size > kLargest) return ::operator new(size);
-  Pool& pool = ThePool();
+  Pool& pool = thePool;
   const size_t sizeClass = ClassOf(size);
   if (FreeBlock* block = pool.free[sizeClass]) {
     pool.free[sizeClass] = block->next;
@@ -61,7 +60,7 @@ void BlockPool::Release(void* block, size_t size) {
     ::operator delete(block);
     return;
   }
-  Pool& pool = ThePool();
+  Pool& pool = thePool;
   const size_t sizeClass = ClassOf(size);
   auto* freed = static_cast<FreeBlock*>(block);
   freed->next = pool.free[sizeClass];

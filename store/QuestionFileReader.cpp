@@ -17,8 +17,11 @@ using QuestionFormat::kOfferedBytes;
 using QuestionFormat::kOrderBytes;
 using QuestionFormat::kWordBytes;
 
+// The first bytes are compared here: most names differ there, and then no
+// comparison of the whole name is called.
 bool HasAt(std::string_view line, size_t pos, std::string_view bytes) {
-  return pos <= line.size() && line.substr(pos, bytes.size()) == bytes;
+  if (bytes.empty()) return pos <= line.size();
+  return pos < line.size() && line[pos] == bytes[0] && line.substr(pos, bytes.size()) == bytes;
 }
 
 bool CommaAt(std::string_view line, size_t pos) { return pos < line.size() && line[pos] == ','; }
@@ -47,7 +50,9 @@ int AskFlagAt(std::string_view line, size_t pos) { return pos < line.size() && l
 }  // namespace
 
 QuestionFileReader::QuestionFileReader(QuestionStore& store, FileSystem& files)
-    : m_store(store), m_files(files) {}
+    : m_store(store), m_files(files) {
+  for (QuestionKind kind : kKinds) m_keywords[KindNumber(kind)] = KindName(kind);
+}
 
 int QuestionFileReader::ParseQuestionLine(std::string_view line) {
   const size_t g = line.find(',');
@@ -72,7 +77,7 @@ int QuestionFileReader::ParseQuestionLine(std::string_view line) {
 // The kind whose keyword and comma stand at pos; pos moves past them.
 bool QuestionFileReader::TakeKind(std::string_view line, size_t& pos) {
   for (QuestionKind kind : kKinds) {
-    const std::string_view keyword = KindName(kind);
+    const std::string_view keyword = m_keywords[KindNumber(kind)];
     if (HasAt(line, pos, keyword) && CommaAt(line, pos + keyword.size())) {
       m_work.kind = kind;
       pos += keyword.size() + 1;

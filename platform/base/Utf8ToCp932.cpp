@@ -64,11 +64,18 @@ bool ToCp932(std::string_view utf8, std::string& cp932) {
 }
 
 Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
+  // Most lines of a CP932 file fail at their first byte beyond ASCII, before
+  // anything is written.
+  size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  char32_t first;
+  if (i < text.size() && DecodeCharacter(text, i, first) == 0) return Conversion::Invalid;
+  cp932.assign(text.data(), i);
   cp932.resize(text.size());  // no character's form is longer than its UTF-8
-  char* out = cp932.data();
+  char* out = cp932.data() + i;
   bool multiByte = false;
   bool refused = false;
-  for (size_t i = 0; i < text.size();) {
+  while (i < text.size()) {
     char32_t character;
     const size_t length = DecodeCharacter(text, i, character);
     if (length == 0) return Conversion::Invalid;
