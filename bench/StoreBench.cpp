@@ -1,10 +1,18 @@
 // Loading and writing a question file of 100,000 questions of all kinds,
 // side by side with a plain line scan and a plain write of the same bytes, and
 // the memory that the loaded store takes; and loading the same questions
-// written in UTF-8. Prints the figures, then the ratios against their goals.
+// written in UTF-8. Prints the figures, then each ratio against its goal.
+//
+// The line scan reads the whole file through a stream and splits it at every
+// line feed into a string, as a program that only looks at lines would. It
+// runs warm, again and again in this process, while each load runs once in a
+// fresh process, as at start-up, and so also pays for the memory it fills
+// afresh. The plain write writes the bytes of the file that a save writes into
+// a file that exists, flushes and syncs it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,11 +141,19 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 };
 
 // Loads the file once in a child process, as at start-up, and hands back the
-// milliseconds it took and the bytes of memory that it added.
+// milliseconds it took, in real and in CPU time, and the bytes of memory that
+// it added.
 struct ColdLoad {
   double millis = 0;
+  double cpuMillis = 0;
   long bytes = 0;
 };
+
+double CpuMillis() {
+  timespec now;
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 long ResidentBytes() {
   long pages = 0, resident = 0;
@@ -157,8 +173,10 @@ ColdLoad LoadInChild(const std::string& name) {
     ColdLoad load;
     const long before = ResidentBytes();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuMillis();
     QuestionStore store;
     QuestionFileReader(store).MergeQuestionFile(source.c_str());
+    load.cpuMillis = CpuMillis() - cpuStart;
     load.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     load.bytes = ResidentBytes() - before;
     if (::write(fds[1], &load, sizeof load) != sizeof load) std::abort();
@@ -172,36 +190,43 @@ ColdLoad LoadInChild(const std::string& name) {
   return load;
 }
 
+void Ratio(const char* what, double real, double cpu, double goal) {
+  std::printf("%-34s real %.2f, cpu %.2f (goal <= %.1f) %s\n", what, real, cpu, goal,
+              real <= goal  ? "met"
+              : cpu <= goal ? "met in CPU time only"
+                            : "MISSED");
+}
+
 // The median of loads in fresh processes: the pool's blocks come fresh from
-// the system there, as at start-up.
+// the system there, as at start-up. Real and CPU times are the medians of
+// each.
 ColdLoad MedianColdLoad(const std::string& name) {
   std::vector<ColdLoad> loads;
   for (int i = 0; i < 21; ++i) loads.push_back(LoadInChild(name));
-  std::sort(loads.begin(), loads.end(),
-            [](const ColdLoad& a, const ColdLoad& b) { return a.millis < b.millis; });
-  const ColdLoad median = loads[loads.size() / 2];
-  std::printf("load of %s in a fresh process: median %.2f ms (fastest %.2f, slowest %.2f) of %zu\n",
-              name.c_str(), median.millis, loads.front().millis, loads.back().millis, loads.size());
-  return median;
+  const auto median = [&](double ColdLoad::*figure) {
+    std::sort(loads.begin(), loads.end(),
+              [&](const ColdLoad& a, const ColdLoad& b) { return a.*figure < b.*figure; });
+    return loads[loads.size() / 2];
+  };
+  ColdLoad result = median(&ColdLoad::cpuMillis);
+  const ColdLoad byReal = median(&ColdLoad::millis);
+  result.millis = byReal.millis;
+  std::printf(
+      "load of %s in a fresh process: median %.2f ms (fastest %.2f, slowest %.2f), cpu %.2f ms, of %zu\n",
+      name.c_str(), result.millis, loads.front().millis, loads.back().millis, result.cpuMillis, loads.size());
+  return result;
 }
 
 ColdLoad MedianColdLoads() {
   std::printf("file: %zu bytes, %d questions\n", Files().bytes.size(), kQuestions);
-  const ColdLoad median = MedianColdLoad("source.kvz");
-  std::printf("memory the loaded store added: %ld bytes = %.2f x the file (goal <= 3)\n", median.bytes,
-              static_cast<double>(median.bytes) / Files().bytes.size());
-  // Every line of a UTF-8 file is checked and converted twice over: a one-off
-  // cost until the first save writes the file in Shift-JIS.
-  std::printf("the same questions in UTF-8: %.2f x the Shift-JIS load\n",
-              MedianColdLoad("utf8.kvz").millis / median.millis);
-  return median;
-}
-
-void Ratio(const char* what, double real, double cpu, double goal) {
-  std::printf("%-32s real %.2f, cpu %.2f (goal <= %.1f) %s\n", what, real, cpu, goal,
-              real <= goal  ? "met"
-              : cpu <= goal ? "met in CPU time only"
-                            : "MISSED");
+  const ColdLoad cp932 = MedianColdLoad("source.kvz");
+  const double memory = static_cast<double>(cp932.bytes) / Files().bytes.size();
+  std::printf("%-34s %ld bytes = %.2f x the file (goal <= 2.0) %s\n", "memory the loaded store added",
+              cp932.bytes, memory, memory <= 2 ? "met" : "MISSED");
+  // A UTF-8 file is read once in UTF-8: the first save writes it in Shift-JIS.
+  const ColdLoad utf8 = MedianColdLoad("utf8.kvz");
+  Ratio("UTF-8 load / Shift-JIS load", utf8.millis / cp932.millis, utf8.cpuMillis / cp932.cpuMillis, 1.5);
+  return cp932;
 }
 
 }  // namespace
@@ -214,10 +239,10 @@ int main(int argc, char** argv) {
   auto& real = reporter.real;
   auto& cpu = reporter.cpu;
   if (real.count("LineScan"))
-    Ratio("load / line scan", load.millis / real["LineScan"], load.millis / cpu["LineScan"], 4);
+    Ratio("load / line scan", load.millis / real["LineScan"], load.cpuMillis / cpu["LineScan"], 4);
   if (real.count("Write") && real.count("PlainWrite"))
-    Ratio("write / plain write with fsync", real["Write"] / real["PlainWrite"],
-          cpu["Write"] / cpu["PlainWrite"], 3);
+    Ratio("save / plain write with fsync", real["Write"] / real["PlainWrite"],
+          cpu["Write"] / cpu["PlainWrite"], 2.5);
   benchmark::Shutdown();
   return 0;
 }

@@ -2,9 +2,13 @@
 
 #include <new>
 
+#include "platform/base/PresentPages.h"
+
 namespace {
 
-constexpr size_t kSlabSize = 64 * 1024;
+// Slabs come with all their pages present (a load fills them at once); a
+// larger slab saves calls, and a smaller one wastes less of the last slab.
+constexpr size_t kSlabSize = 256 * 1024;
 constexpr size_t kClasses = BlockPool::kLargest / BlockPool::kStep + 1;
 
 struct FreeBlock {
@@ -17,11 +21,10 @@ struct Pool {
   char* bumpEnd = nullptr;
 };
 
-// Never destroyed: records may be released as late as static destruction.
-Pool& ThePool() {
-  static Pool* pool = new Pool;
-  return *pool;
-}
+// Set up before any code runs and never destroyed (records may be released
+// as late as static destruction): every allocation is spared the check of a
+// first use.
+Pool thePool;
 
 size_t ClassOf(size_t size) { return size == 0 ? 1 : (size + BlockPool::kStep - 1) / BlockPool::kStep; }
 
@@ -35,7 +38,7 @@ constexpr bool kUseHeap = false;
 
 void* BlockPool::Allocate(size_t size) {
   if (kUseHeap || size > kLargest) return ::operator new(size);
-  Pool& pool = ThePool();
+  Pool& pool = thePool;
   const size_t sizeClass = ClassOf(size);
   if (FreeBlock* block = pool.free[sizeClass]) {
     pool.free[sizeClass] = block->next;
@@ -43,7 +46,8 @@ void* BlockPool::Allocate(size_t size) {
   }
   const size_t bytes = sizeClass * kStep;
   if (pool.bump == nullptr || static_cast<size_t>(pool.bumpEnd - pool.bump) < bytes) {
-    pool.bump = static_cast<char*>(::operator new(kSlabSize));  // slabs live as long as the program
+    void* slab = PresentPages::Allocate(kSlabSize);  // slabs live as long as the program
+    pool.bump = static_cast<char*>(slab ? slab : ::operator new(kSlabSize));
     pool.bumpEnd = pool.bump + kSlabSize;
   }
   void* block = pool.bump;
@@ -56,7 +60,7 @@ void BlockPool::Release(void* block, size_t size) {
     ::operator delete(block);
     return;
   }
-  Pool& pool = ThePool();
+  Pool& pool = thePool;
   const size_t sizeClass = ClassOf(size);
   auto* freed = static_cast<FreeBlock*>(block);
   freed->next = pool.free[sizeClass];

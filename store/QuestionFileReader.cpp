@@ -17,8 +17,11 @@ using QuestionFormat::kOfferedBytes;
 using QuestionFormat::kOrderBytes;
 using QuestionFormat::kWordBytes;
 
+// The first bytes are compared here: most names differ there, and then no
+// comparison of the whole name is called.
 bool HasAt(std::string_view line, size_t pos, std::string_view bytes) {
-  return pos <= line.size() && line.substr(pos, bytes.size()) == bytes;
+  if (bytes.empty()) return pos <= line.size();
+  return pos < line.size() && line[pos] == bytes[0] && line.substr(pos, bytes.size()) == bytes;
 }
 
 bool CommaAt(std::string_view line, size_t pos) { return pos < line.size() && line[pos] == ','; }
@@ -36,9 +39,10 @@ bool TakeField(std::string_view line, size_t& pos, std::string_view& field) {
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == npos; }
 
 // A CR that ends no line, or a NUL, which would cut a record's text short.
+// One search for each byte: find_first_of searches the set once for every
+// byte of the line.
 bool HoldsByteOfNoQuestion(std::string_view line) {
-  constexpr std::string_view kBytes("\r\0", 2);
-  return line.find_first_of(kBytes) != npos;
+  return line.find('\r') != npos || line.find('\0') != npos;
 }
 
 int AskFlagAt(std::string_view line, size_t pos) { return pos < line.size() && line[pos] == '0' ? 0 : 1; }
@@ -46,7 +50,9 @@ int AskFlagAt(std::string_view line, size_t pos) { return pos < line.size() && l
 }  // namespace
 
 QuestionFileReader::QuestionFileReader(QuestionStore& store, FileSystem& files)
-    : m_store(store), m_files(files) {}
+    : m_store(store), m_files(files) {
+  for (QuestionKind kind : kKinds) m_keywords[KindNumber(kind)] = KindName(kind);
+}
 
 int QuestionFileReader::ParseQuestionLine(std::string_view line) {
   const size_t g = line.find(',');
@@ -71,7 +77,7 @@ int QuestionFileReader::ParseQuestionLine(std::string_view line) {
 // The kind whose keyword and comma stand at pos; pos moves past them.
 bool QuestionFileReader::TakeKind(std::string_view line, size_t& pos) {
   for (QuestionKind kind : kKinds) {
-    const std::string_view keyword = KindName(kind);
+    const std::string_view keyword = m_keywords[KindNumber(kind)];
     if (HasAt(line, pos, keyword) && CommaAt(line, pos + keyword.size())) {
       m_work.kind = kind;
       pos += keyword.size() + 1;
@@ -185,9 +191,8 @@ bool QuestionFileReader::AddQuestion(std::string_view line) {
 
 // A UTF-8 line becomes its CP932 form; false when it has none that changes no character.
 bool QuestionFileReader::InCp932(std::string_view& line, bool& fromUtf8) {
-  fromUtf8 = Utf8::IsMultiByteText(line);
-  if (!fromUtf8) return true;
-  if (!Utf8::ToCp932(line, m_converted)) return false;
-  line = m_converted;
-  return true;
+  const Utf8::Conversion conversion = Utf8::ConvertToCp932(line, m_converted);
+  fromUtf8 = conversion == Utf8::Conversion::Converted || conversion == Utf8::Conversion::Refused;
+  if (conversion == Utf8::Conversion::Converted) line = m_converted;
+  return conversion != Utf8::Conversion::Refused;
 }

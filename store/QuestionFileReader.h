@@ -78,6 +78,7 @@ class QuestionFileReader {
 
   QuestionStore& m_store;
   FileSystem& m_files;
+  std::string_view m_keywords[kKindCount];  // measured once, not for every line
   WorkRecord m_work;
   std::string m_converted;  // the line taken from UTF-8, which the work record points into
   Report m_report;

@@ -24,13 +24,14 @@ OwnedText CopyText(std::string_view bytes);
 // The text's bytes; "" for a null text.
 inline const char* TextOf(const OwnedText& text) { return text ? text.get() : ""; }
 
+// The three small fields come first, together: 64 bytes a record, not 72.
 struct QuestionRecord {
   QuestionKind kind = QuestionKind::TrueFalse;
-  uint8_t genre = 0;  // index into the store's genre-name table
+  uint8_t genre = 0;    // index into the store's genre-name table
+  uint8_t askFlag = 0;  // 1: may be asked
   OwnedText text;
   OwnedText answer;
   OwnedText options[4];
-  uint8_t askFlag = 0;  // 1: may be asked
   QuestionRecord* next = nullptr;
 
   static void* operator new(size_t size);

@@ -23,4 +23,16 @@ namespace Utf8 {
 // character of it has no CP932 form that reads back as itself.
 bool ToCp932(std::string_view utf8, std::string& cp932);
 
+// What a text of unknown encoding comes to, found in one pass: a reader of
+// lines that may be CP932 or UTF-8 asks this once for each line.
+enum class Conversion {
+  Invalid,    // no valid UTF-8: not a UTF-8 text
+  Ascii,      // nothing beyond ASCII, which reads the same in CP932
+  Converted,  // a UTF-8 text (IsMultiByteText says so), and its CP932 form
+  Refused,    // a UTF-8 text with a character that ToCp932 refuses
+};
+// `cp932` holds the text's CP932 form with Ascii and Converted, and is
+// unspecified otherwise.
+Conversion ConvertToCp932(std::string_view text, std::string& cp932);
+
 }  // namespace Utf8

@@ -49,6 +49,10 @@ bool FileSystem::Write(std::FILE* file, const char* data, size_t size) {
 
 bool FileSystem::Flush(std::FILE* file) { return std::fflush(file) == 0; }
 
+void FileSystem::StartWriteback(std::FILE* file) {
+  ::sync_file_range(::fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 bool FileSystem::Sync(std::FILE* file) { return ::fsync(::fileno(file)) == 0; }
 
 bool FileSystem::Close(std::FILE* file) { return std::fclose(file) == 0; }

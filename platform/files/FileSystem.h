@@ -28,6 +28,10 @@ class FileSystem {
   virtual long Read(std::FILE* file, char* buffer, size_t size);
   virtual bool Write(std::FILE* file, const char* data, size_t size);
   virtual bool Flush(std::FILE* file);
+  // Asks the system to start writing to the disk what was written to the file
+  // so far, and does not wait: a later Sync finds less to do. Only a hint, so
+  // it cannot fail.
+  virtual void StartWriteback(std::FILE* file);
   virtual bool Sync(std::FILE* file);
   // Releases the file whatever the outcome.
   virtual bool Close(std::FILE* file);

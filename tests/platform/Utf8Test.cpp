@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/base/IconvConverter.h"
 #include "platform/base/Utf8.h"
 #include "platform/base/Utf8ToCp932.h"
 #include "platform/ui/qt/TextCodec.h"
@@ -95,6 +96,8 @@ const ConversionCase kConversions[] = {
      "q",
      nullptr},
     {"invalid_utf8", "\xE5\x9C", nullptr},
+    {"overlong_solidus", "\xC0\xAF", nullptr},
+    {"surrogate", "\xED\xA0\x80", nullptr},
 };
 
 class ToCp932 : public ::testing::TestWithParam<ConversionCase> {};
@@ -111,5 +114,36 @@ TEST_P(ToCp932, TakesACharacterOnlyWhenItsFormReadsBack) {
 
 INSTANTIATE_TEST_SUITE_P(Utf8, ToCp932, ::testing::ValuesIn(kConversions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The UTF-8 bytes of one code point.
+std::string Utf8Of(char32_t c) {
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  int following = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  const unsigned leadMark = (0xFF00 >> (following + 1)) & 0xFF;  // C0, E0, F0
+  std::string bytes(1, static_cast<char>(leadMark | (c >> (6 * following))));
+  while (following--) bytes += static_cast<char>(0x80 | ((c >> (6 * following)) & 0x3F));
+  return bytes;
+}
+
+// ToCp932 against the plain rule, a conversion there and back through iconv,
+// character by character: the Basic Multilingual Plane and the two planes
+// beyond it that hold emoji and rare kanji.
+TEST(ToCp932Table, TakesWhatAConversionThereAndBackTakes) {
+  IconvConverter encoder("CP932", "UTF-8");
+  IconvConverter decoder("UTF-8", "CP932");
+  std::string expected, readBack, cp932;
+  long taken = 0;
+  for (char32_t c = 0; c < 0x30000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;  // surrogates are no characters
+    const std::string utf8 = Utf8Of(c);
+    ASSERT_EQ(Utf8::IsMultiByteText(utf8), c >= 0x80) << "U+" << std::hex << static_cast<long>(c);
+    const bool take =
+        encoder.Convert(utf8, expected) && decoder.Convert(expected, readBack) && readBack == utf8;
+    ASSERT_EQ(Utf8::ToCp932(utf8, cp932), take) << "U+" << std::hex << static_cast<long>(c);
+    if (take) ASSERT_EQ(cp932, expected) << "U+" << std::hex << static_cast<long>(c);
+    taken += take;
+  }
+  EXPECT_GT(taken, 7000);  // CP932's characters, less those that read back as others
+}
 
 }  // namespace

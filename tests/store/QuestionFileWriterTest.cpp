@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,36 @@ TEST_F(WriterTest, ReadWriteReadWriteGivesTheFirstWrittenBytesBack) {
             "謎,連想,赤\\$\\$\\#丸\\$\\$\\#,日本,韓国,中国,台湾,0,1\r\n"
             "芸能,四文字言葉,熟語,一二三四五六七八九十,四字熟語,1\r\n"
             "芸能,順番当て,古い順,い,ろ,は,に,cadb,1\r\n");
+}
+
+// Megabytes of lines go out in many blocks, and the disk is asked to start
+// writing along the way: every line still comes out whole, in its place.
+TEST_F(WriterTest, AStoreOfManyBlocksIsWrittenWhole) {
+  const std::string kinds[] = {
+      "○×,問{},○,1", "四択,問{},甲,乙,丙,丁,2,0", "連想,赤\\$\\$\\#{},日本,韓国,中国,台湾,3,1",
+      "四文字言葉,問{},一二三四五六七八九十,四字熟語,1", "順番当て,問{},い,ろ,は,に,dcba,0"};
+  const std::string tail(60, 'x');
+  std::string file;
+  std::vector<std::string> written[5];
+  for (int i = 0; i < 6000; ++i) {
+    for (int kind = 0; kind < 5; ++kind) {
+      std::string line = "学問," + kinds[kind];
+      line.replace(line.find("{}"), 2, std::to_string(i) + tail);
+      file += line + "\r\n";
+      written[kind].insert(written[kind].begin(), line + "\r\n");
+    }
+  }
+  std::string expected;
+  for (const auto& lines : written)
+    for (const std::string& line : lines) expected += line;
+  folder.Write("big.kvz", file);
+  ASSERT_GT(file.size(), 2u << 20);
+  ASSERT_EQ(Rewrite("big.kvz", "out.kvz"), 1);
+  const std::string out = folder.Read("out.kvz");
+  const size_t at =
+      std::mismatch(out.begin(), out.end(), expected.begin(), expected.end()).first - out.begin();
+  EXPECT_EQ(out.size(), expected.size());
+  EXPECT_EQ(out.substr(at, 80), expected.substr(at, 80)) << "first difference at byte " << at;
 }
 
 TEST_F(WriterTest, LinesForRecordsTheEditorMayHaveMade) {

@@ -1,0 +1,16 @@
+#pragma once
+// Memory straight from the system, in whole pages that are all present from
+// the start. Memory that a program fills afresh otherwise comes in page by
+// page, one fault on the first touch of every 4 KiB, and on a virtual machine
+// each fault costs more than filling the page: a store that loads megabytes
+// of questions spent a third of its load there. What the memory holds, and
+// keeping it, is the caller's: it is never given back.
+#include <cstddef>
+
+namespace PresentPages {
+
+// `bytes` (a multiple of the page size) of zeroed memory with every page
+// present; nullptr when the system has none to give.
+void* Allocate(size_t bytes);
+
+}  // namespace PresentPages
