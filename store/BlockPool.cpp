@@ -17,11 +17,14 @@ struct Pool {
   char* bumpEnd = nullptr;
 };
 
-// Never destroyed: records may be released as late as static destruction.
-Pool& ThePool() {
-  static Pool* pool = new Pool;
-  return *pool;
-}
+// One pool a thread, so that a store may be filled on a worker thread while
+// the window's thread makes and frees records of its own. A block goes back to
+// the pool of the thread that frees it. Slabs are never freed: records may be
+// released as late as static destruction, or after the thread that made them
+// has ended.
+thread_local Pool t_pool;
+
+Pool& ThePool() { return t_pool; }
 
 size_t ClassOf(size_t size) { return size == 0 ? 1 : (size + BlockPool::kStep - 1) / BlockPool::kStep; }
 
