@@ -2,9 +2,10 @@
 // The main window on template 102: the quiz, its menu, its about item and the
 // ways it ends. It owns the question store, the settings and the answer
 // history for the program's whole run. The question file is read on a worker
-// thread from the window's construction on, while the toolkit builds it, and
-// joined in OnInitDialog, before anything looks at the store. What happens to a question is decided by Quiz,
-// ReadOut and AnswerClock; the handlers here ask them and put the results on the controls.
+// thread from the window's construction on, while the toolkit starts and
+// builds the window, and joined in OnInitDialog before anything looks at the
+// store. What happens to a question is decided by Quiz, ReadOut and
+// AnswerClock; the handlers here ask them and put the results on the controls.
 #include <cstdint>
 #include <string>
 

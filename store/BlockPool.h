@@ -5,8 +5,9 @@
 // there. A load of 100,000 questions takes over half a million such blocks,
 // which the heap hands out several times slower. Blocks over kLargest bytes
 // come from the heap. Each thread carves and reuses blocks of its own, and a
-// block may be released on any thread, not only on the one it came from. In builds with AddressSanitizer
-// every block comes from the heap, so that its checks see each one.
+// block may be released on any thread, not only on the one it came from. In
+// builds with AddressSanitizer every block comes from the heap, so that its
+// checks see each one.
 #include <cstddef>
 
 class BlockPool {
