@@ -51,8 +51,8 @@ std::string QuestionFileBytes() {
   return file;
 }
 
-// Milliseconds from a fresh process's start of the toolkit to the main window
-// shown, with the question file given, in `folder`.
+// Milliseconds in a fresh process from the main window's creation, just
+// before the toolkit starts, to the window shown, in `folder`.
 double StartInChild(const fs::path& folder) {
   int fds[2];
   if (::pipe(fds) != 0) std::abort();
