@@ -11,9 +11,10 @@
 
 class QuestionLoad {
  public:
-  // OnWorker starts the read at construction on a thread of its own. AtJoin
-  // reads in Join, on the joining thread: the store stays untouched until the
-  // join, for a check that nothing looks at it earlier.
+  // OnWorker starts the read at construction on a thread of its own (in Join
+  // when no thread can be started). AtJoin reads in Join, on the joining
+  // thread: the store stays untouched until the join, for a check that nothing
+  // looks at it earlier.
   enum class Run { OnWorker, AtJoin };
 
   QuestionLoad(QuestionFile& file, QuestionStore& store, Run run = Run::OnWorker);
