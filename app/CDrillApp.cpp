@@ -12,8 +12,9 @@ void CDrillApp::Prepare() {
   if (m_prepared) return;
   m_prepared = true;
   Resources::Install(ProgramResources::Table());
-  if (m_workFolder.Open(m_commandLine, WorkFolder::System::Read(), m_folderProblem))
-    m_window = std::make_unique<MainWindow>(m_workFolder.Settings());
+  if (!m_workFolder.Open(m_commandLine, WorkFolder::System::Read(), m_folderProblem)) return;
+  m_window = std::make_unique<MainWindow>(m_workFolder.Settings());
+  m_window->StartReading();
 }
 
 BOOL CDrillApp::InitInstance() {

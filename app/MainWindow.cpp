@@ -30,11 +30,11 @@ constexpr int kQuestionFontHeight = 16;
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsFile settingsFile, QuestionLoad::Run run, FileSystem& files)
+MainWindow::MainWindow(SettingsFile settingsFile, FileSystem& files)
     : CDialog(IDD_TAVREL_DIALOG),
       m_settingsFile(std::move(settingsFile)),
       m_questionFile(files),
-      m_load(m_questionFile, m_store, run) {
+      m_load(m_questionFile, m_store) {
   if (CWinApp* app = AfxGetApp()) m_icon = app->LoadIcon(IDR_MAINFRAME);
   MapCommand(IDC_NEXT_QUESTION, &MainWindow::OnNextQuestion);
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });

@@ -1,19 +1,10 @@
 #include "app/QuestionLoad.h"
 
-namespace {
-
-// A thread that cannot be started leaves the read to the join.
-std::launch PolicyOf(QuestionLoad::Run run) {
-  return run == QuestionLoad::Run::OnWorker ? std::launch::async | std::launch::deferred
-                                            : std::launch::deferred;
+void QuestionLoad::Start() {
+  m_read = std::async(std::launch::async | std::launch::deferred, [this] { return &m_file.Load(m_store); });
 }
 
-}  // namespace
-
-QuestionLoad::QuestionLoad(QuestionFile& file, QuestionStore& store, Run run)
-    : m_read(std::async(PolicyOf(run), [&file, &store] { return &file.Load(store); })) {}
-
 const QuestionFileReader::Report& QuestionLoad::Join() {
-  if (!m_report) m_report = m_read.get();
+  if (!m_report) m_report = m_read.valid() ? m_read.get() : &m_file.Load(m_store);
   return *m_report;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Reads the question file into the store on a worker thread, so that the read
-// runs while the toolkit builds the main window. Until Join returns, the store
-// and the file are the worker's and nothing else may touch them; from then on
-// they are the caller's again. Saying what the read came to is the window's.
+// Reads the question file into the store, on a worker thread once Start asks
+// for it, so that the read runs while the toolkit starts and builds the main
+// window; without Start, Join reads on the joining thread. From Start until
+// Join returns, the store and the file are the worker's and nothing else may
+// touch them. Saying what the read came to is the window's.
 #include <future>
 
 #include "store/QuestionFile.h"
@@ -11,20 +12,20 @@
 
 class QuestionLoad {
  public:
-  // OnWorker starts the read at construction on a thread of its own (in Join
-  // when no thread can be started). AtJoin reads in Join, on the joining
-  // thread: the store stays untouched until the join, for a check that nothing
-  // looks at it earlier.
-  enum class Run { OnWorker, AtJoin };
-
-  QuestionLoad(QuestionFile& file, QuestionStore& store, Run run = Run::OnWorker);
+  QuestionLoad(QuestionFile& file, QuestionStore& store) : m_file(file), m_store(store) {}
   // Waits for a read still running, so that the store outlives it.
   ~QuestionLoad() = default;
 
-  // Waits for the read and gives its report; later calls give the same report.
+  // Starts the read on a thread of its own (a thread that cannot be started
+  // leaves the read to Join). Once, before Join.
+  void Start();
+  // Waits for the read, or reads now when none was started, and gives its
+  // report; later calls give the same report.
   const QuestionFileReader::Report& Join();
 
  private:
+  QuestionFile& m_file;
+  QuestionStore& m_store;
   std::future<const QuestionFileReader::Report*> m_read;
   const QuestionFileReader::Report* m_report = nullptr;
 };

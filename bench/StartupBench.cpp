@@ -62,6 +62,7 @@ double StartInChild(const fs::path& folder) {
     fs::current_path(folder);
     const auto start = std::chrono::steady_clock::now();
     MainWindow window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
+    window.StartReading();
     TestDriver driver;  // starts the toolkit
     driver.SetWallClock(kNow);
     if (!driver.Open(window)) std::abort();

@@ -48,10 +48,11 @@ const StartCase kStarts[] = {
 
 class MainWindowStart : public MainWindowTest, public ::testing::WithParamInterface<StartCase> {
  protected:
-  void Open(QuestionLoad::Run run) {
+  void Open(bool onWorker) {
     GetParam().prepare(folder);
     m_boxesBefore = driver.MessageBoxes().size();
-    window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")), run, files);
+    window = std::make_unique<MainWindow>(SettingsFile(folder.ProgramPathOf("TAVREL.ini")), files);
+    if (onWorker) window->StartReading();
     ASSERT_TRUE(driver.Open(*window));
   }
   std::vector<std::string> Said() const {
@@ -66,10 +67,10 @@ class MainWindowStart : public MainWindowTest, public ::testing::WithParamInterf
 };
 
 TEST_P(MainWindowStart, SaysWhatTheReadCameToAndShowsTheCount) {
-  for (QuestionLoad::Run run : {QuestionLoad::Run::OnWorker, QuestionLoad::Run::AtJoin}) {
-    Open(run);
-    EXPECT_EQ(Said(), GetParam().said) << static_cast<int>(run);
-    EXPECT_EQ(Text(IDC_REMAINING_LABEL), GetParam().remaining) << static_cast<int>(run);
+  for (bool onWorker : {true, false}) {
+    Open(onWorker);
+    EXPECT_EQ(Said(), GetParam().said) << onWorker;
+    EXPECT_EQ(Text(IDC_REMAINING_LABEL), GetParam().remaining) << onWorker;
   }
 }
 
@@ -83,7 +84,7 @@ TEST_P(MainWindowStart, ShowsNothingOfTheStoreBeforeTheJoin) {
     EXPECT_EQ(Text(IDC_QUESTION_LABEL), "");
     EXPECT_TRUE(driver.MessageBoxes().empty());
   };
-  Open(QuestionLoad::Run::AtJoin);
+  Open(false);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(Text(IDC_REMAINING_LABEL), GetParam().remaining);
 }
