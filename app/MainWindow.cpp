@@ -30,8 +30,11 @@ constexpr int kQuestionFontHeight = 16;
 
 }  // namespace
 
-MainWindow::MainWindow(SettingsFile settingsFile)
-    : CDialog(IDD_TAVREL_DIALOG), m_settingsFile(std::move(settingsFile)) {
+MainWindow::MainWindow(SettingsFile settingsFile, FileSystem& files)
+    : CDialog(IDD_TAVREL_DIALOG),
+      m_settingsFile(std::move(settingsFile)),
+      m_questionFile(files),
+      m_load(m_questionFile, m_store) {
   if (CWinApp* app = AfxGetApp()) m_icon = app->LoadIcon(IDR_MAINFRAME);
   MapCommand(IDC_NEXT_QUESTION, &MainWindow::OnNextQuestion);
   for (int k = 0; k < Quiz::kWideButtons; ++k) MapCommand(IDC_ANSWER0 + k, [this, k] { OnAnswerButton(k); });
@@ -78,16 +81,16 @@ BOOL MainWindow::OnInitDialog() {
   for (CStatic* label : {&m_textLabel, &m_inputLabel, &m_answerLabel}) label->SetFont(&m_questionFont, TRUE);
   m_nextButton.SetKeyHint(kNextKeyHint);
   RuntimeRandom::Seed(timeGetTime());
-  m_store.InitStore();
   LoadQuestions();
   SetDueFlagsAtStart();
   ShowRemaining();
   return TRUE;
 }
 
-// What the load could not take is said once, before anything is asked.
+// What the load could not take is said once, before anything is asked. The
+// store is the window's from here on.
 void MainWindow::LoadQuestions() {
-  const QuestionFileReader::Report& report = m_questionFile.Load(m_store);
+  const QuestionFileReader::Report& report = m_load.Join();
   if (report.error)
     MessageBox(Messages::UnreadableAtStart(QuestionFile::kPath, report.error).c_str());
   else if (report.readAsUtf8)

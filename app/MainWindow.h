@@ -1,13 +1,17 @@
 #pragma once
 // The main window on template 102: the quiz, its menu, its about item and the
 // ways it ends. It owns the question store, the settings and the answer
-// history for the program's whole run. What happens to a question is decided by Quiz, ReadOut and
+// history for the program's whole run. The question file is read in
+// OnInitDialog before anything looks at the store, or, once StartReading asks
+// for it, on a worker thread while the toolkit starts and builds the window,
+// joined there. What happens to a question is decided by Quiz, ReadOut and
 // AnswerClock; the handlers here ask them and put the results on the controls.
 #include <cstdint>
 #include <string>
 
 #include "app/AnswerRecorder.h"
 #include "app/DueFlags.h"
+#include "app/QuestionLoad.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
@@ -23,8 +27,12 @@
 
 class MainWindow : public CDialog {
  public:
-  // The settings come from `settingsFile`: by default the one beside the executable.
-  explicit MainWindow(SettingsFile settingsFile = SettingsFile());
+  // The settings come from `settingsFile`: by default the one beside the
+  // executable. The question file is read through `files`.
+  explicit MainWindow(SettingsFile settingsFile = SettingsFile(), FileSystem& files = FileSystem::Native());
+  // Starts reading the question file of the working folder on a worker
+  // thread; once, before the window is opened.
+  void StartReading() { m_load.Start(); }
 
   QuestionStore& Store() { return m_store; }
   const Settings& GetSettings() const { return m_settings; }
@@ -101,4 +109,5 @@ class MainWindow : public CDialog {
   Settings m_settings;
   AnswerRecorder m_recorder{m_store};
   DueFlags m_dueFlags;
+  QuestionLoad m_load;  // last: it ends, and so waits for the read, before the store goes
 };

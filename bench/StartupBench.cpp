@@ -1,9 +1,12 @@
 // Start-up to the first shown main window, with 100,000 questions in
-// kvz/pc.kvz and with an empty question file, side by side. Each start runs in
-// a fresh process (toolkit start-up included, on the offscreen platform), as a
-// real start does; on the offscreen platform unless QT_QPA_PLATFORM names
-// another (xcb under xvfb-run shows a real window). Goal: the full start
-// within 1.5 x the empty one.
+// kvz/pc.kvz and with an empty question file, side by side; and with the
+// 100,000 questions, 忘れる前にもう一度出題する on and a history of 1,000,000
+// answers over them, which the window plans from at the start. Each start runs
+// in a fresh process (toolkit start-up included, on the offscreen platform),
+// in the program's order: the main window is created, and starts reading the
+// questions, before the toolkit starts. On the offscreen platform unless
+// QT_QPA_PLATFORM names another (xcb under xvfb-run shows a real window).
+// Goal: the start with 100,000 questions within 1.3 x the empty one.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,13 +16,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/MainWindow.h"
 #include "platform/base/ProgramPath.h"
 #include "res/ProgramResources.h"
+#include "store/QuestionFileReader.h"
 #include "testing/TestDriver.h"
+#include "tests/support/HistoryFile.h"
+#include "tests/support/MadeUpHistory.h"
 
 namespace {
 
@@ -27,6 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int kQuestions = 100000;
 constexpr int kStarts = 11;
+constexpr size_t kAnswers = 1000000;
+constexpr int64_t kNow = 1718452800000;  // 2024-06-15 12:00 UTC
 
 // The sample set's five kinds, repeated: about 100 bytes a line.
 std::string QuestionFileBytes() {
@@ -42,18 +51,20 @@ std::string QuestionFileBytes() {
   return file;
 }
 
-// Milliseconds from a fresh process's start of the toolkit to the main window
-// shown, with the question file given, in `folder`.
+// Milliseconds in a fresh process from the main window's creation, just
+// before the toolkit starts, to the window shown, in `folder`.
 double StartInChild(const fs::path& folder) {
   int fds[2];
   if (::pipe(fds) != 0) std::abort();
   const pid_t child = ::fork();
   if (child == 0) {
-    std::freopen("/dev/null", "w", stderr);  // the toolkit's notes about the offscreen platform
+    if (!std::freopen("/dev/null", "w", stderr)) std::abort();  // the toolkit's notes about offscreen
     fs::current_path(folder);
     const auto start = std::chrono::steady_clock::now();
-    TestDriver driver;  // starts the toolkit
     MainWindow window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
+    window.StartReading();
+    TestDriver driver;  // starts the toolkit
+    driver.SetWallClock(kNow);
     if (!driver.Open(window)) std::abort();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -75,23 +86,45 @@ double MedianStart(const fs::path& folder) {
   return starts[starts.size() / 2];
 }
 
+// A history of kAnswers answers over the questions of `folder`'s question
+// file, and the settings that plan from it at the start.
+void WriteHistory(const fs::path& folder) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  QuestionStore store;
+  QuestionFileReader(store).LoadQuestionFile();
+  fs::current_path(previous);
+  std::mt19937_64 random(20240615);
+  HistoryFile((folder / "kvz" / "history.sqlite3").string())
+      .Add(MadeUpAnswers(kAnswers, 365, MadeUpQuestions(store, random), kNow, random));
+  std::ofstream(folder / "TAVREL.ini", std::ios::binary) << "[TAVREL]\r\nAskBeforeForgetting=1\r\n";
+}
+
 }  // namespace
 
 int main() {
   Resources::Install(ProgramResources::Table());
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // unless the caller names another
   const fs::path base = fs::temp_directory_path() / ("tavrel-start-" + std::to_string(::getpid()));
-  for (const char* name : {"full", "empty"}) fs::create_directories(base / name / "kvz");
-  std::ofstream(base / "full" / "kvz" / "pc.kvz", std::ios::binary) << QuestionFileBytes();
+  for (const char* name : {"full", "empty", "due"}) fs::create_directories(base / name / "kvz");
+  const std::string questions = QuestionFileBytes();
+  for (const char* name : {"full", "due"})
+    std::ofstream(base / name / "kvz" / "pc.kvz", std::ios::binary) << questions;
   std::ofstream(base / "empty" / "kvz" / "pc.kvz", std::ios::binary);
+  WriteHistory(base / "due");
 
   const double empty = MedianStart(base / "empty");
   const double full = MedianStart(base / "full");
+  const double due = MedianStart(base / "due");
   std::printf("start-up to the shown main window, median of %d fresh processes:\n", kStarts);
   std::printf("  empty question file:        %8.2f ms\n", empty);
   std::printf("  100,000 questions (%4.1f MB): %8.2f ms\n",
               fs::file_size(base / "full" / "kvz" / "pc.kvz") / 1e6, full);
-  std::printf("  ratio %.2f (goal <= 1.5) %s\n", full / empty, full / empty <= 1.5 ? "met" : "MISSED");
+  std::printf("  ratio %.2f (goal <= 1.3) %s\n", full / empty, full / empty <= 1.3 ? "met" : "MISSED");
+  std::printf("  the same with due flags on (AskBeforeForgetting=1), %zu answers in the history (%.0f MB):\n",
+              kAnswers, fs::file_size(base / "due" / "kvz" / "history.sqlite3") / 1e6);
+  std::printf("                              %8.2f ms, ratio %.2f to the empty start, %.2f to the 100,000\n",
+              due, due / empty, due / full);
   fs::remove_all(base);
   return 0;
 }

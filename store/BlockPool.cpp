@@ -21,10 +21,13 @@ struct Pool {
   char* bumpEnd = nullptr;
 };
 
-// Set up before any code runs and never destroyed (records may be released
-// as late as static destruction): every allocation is spared the check of a
-// first use.
-Pool thePool;
+// One pool a thread, so that a store may be filled on a worker thread while
+// the window's thread makes and frees records of its own. A block goes back to
+// the pool of the thread that frees it. Constant-initialized, so that no
+// allocation checks for a first use, and never destroyed: slabs are never
+// freed, as records may be released as late as static destruction, or after
+// the thread that made them has ended.
+thread_local Pool t_pool;
 
 size_t ClassOf(size_t size) { return size == 0 ? 1 : (size + BlockPool::kStep - 1) / BlockPool::kStep; }
 
@@ -38,7 +41,7 @@ constexpr bool kUseHeap = false;
 
 void* BlockPool::Allocate(size_t size) {
   if (kUseHeap || size > kLargest) return ::operator new(size);
-  Pool& pool = thePool;
+  Pool& pool = t_pool;
   const size_t sizeClass = ClassOf(size);
   if (FreeBlock* block = pool.free[sizeClass]) {
     pool.free[sizeClass] = block->next;
@@ -60,7 +63,7 @@ void BlockPool::Release(void* block, size_t size) {
     ::operator delete(block);
     return;
   }
-  Pool& pool = thePool;
+  Pool& pool = t_pool;
   const size_t sizeClass = ClassOf(size);
   auto* freed = static_cast<FreeBlock*>(block);
   freed->next = pool.free[sizeClass];

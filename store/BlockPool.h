@@ -4,8 +4,10 @@
 // released on its own to a free list of its size and handed out again from
 // there. A load of 100,000 questions takes over half a million such blocks,
 // which the heap hands out several times slower. Blocks over kLargest bytes
-// come from the heap. In builds with AddressSanitizer every block comes from
-// the heap, so that its checks see each one.
+// come from the heap. Each thread carves and reuses blocks of its own, and a
+// block may be released on any thread, not only on the one it came from. In
+// builds with AddressSanitizer every block comes from the heap, so that its
+// checks see each one.
 #include <cstddef>
 
 class BlockPool {
