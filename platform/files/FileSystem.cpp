@@ -62,8 +62,10 @@ bool FileSystem::AdoptOwnerAndMode(std::FILE* file, const FileStatus& status) {
   struct stat own;
   if (::fstat(fd, &own) != 0) return false;
   if (own.st_uid != status.owner || own.st_gid != status.group) {
-    // Only root may give a file away; a user may still hand it to a group of theirs.
-    if (::fchown(fd, status.owner, status.group) != 0) (void)::fchown(fd, -1, status.group);
+    // Only root may give a file away; a user may still hand it to a group of
+    // theirs. Neither is needed for the contents, so a refusal is no failure.
+    const bool given = ::fchown(fd, status.owner, status.group) == 0 || ::fchown(fd, -1, status.group) == 0;
+    static_cast<void>(given);
   }
   return ::fchmod(fd, status.mode & 07777) == 0;  // after the owner, which may clear set-id bits
 }

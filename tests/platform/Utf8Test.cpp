@@ -140,7 +140,9 @@ TEST(ToCp932Table, TakesWhatAConversionThereAndBackTakes) {
     const bool take =
         encoder.Convert(utf8, expected) && decoder.Convert(expected, readBack) && readBack == utf8;
     ASSERT_EQ(Utf8::ToCp932(utf8, cp932), take) << "U+" << std::hex << static_cast<long>(c);
-    if (take) ASSERT_EQ(cp932, expected) << "U+" << std::hex << static_cast<long>(c);
+    if (take) {
+      ASSERT_EQ(cp932, expected) << "U+" << std::hex << static_cast<long>(c);
+    }
     taken += take;
   }
   EXPECT_GT(taken, 7000);  // CP932's characters, less those that read back as others
