@@ -131,8 +131,11 @@ size_t MakeFolder(const fs::path& folder, const Case& c, QuestionStore& store) {
   fs::current_path(folder);
   QuestionFile().Load(store);
   std::mt19937_64 random(2024);
-  const std::vector<Answer> answers =
-      MadeUpAnswers(c.answers, 365, MadeUpQuestions(store, random), kNow, random);
+  std::vector<Answer> answers = MadeUpAnswers(c.answers, 365, MadeUpQuestions(store, random), kNow, random);
+  // The recording adds each answer as it is given: a user's file holds them
+  // in time order, where the made-up sittings of a day may overlap.
+  std::stable_sort(answers.begin(), answers.end(),
+                   [](const Answer& a, const Answer& b) { return a.answeredAt < b.answeredAt; });
   HistoryFile(ProgramPath::ToNative(kHistoryFile)).Add(answers);
   AnswerHistory history;
   if (!history.Open(kHistoryFile, store).Ok()) std::abort();
