@@ -292,6 +292,7 @@ void PrintParts(const QuestionStore& store) {
     reads.push_back(MsSince(start));
     start = Clock::now();
     const QuestionTexts built(store);
+    built.Find(0);  // the texts are looked up at the first
     texts.push_back(MsSince(start));
   }
   std::printf("  read the history alone:            %8.1f ms\n", Median(reads));
@@ -322,7 +323,7 @@ void PrintTabs(const QuestionStore& store) {
     return;
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::freopen("/dev/null", "w", stderr);  // the toolkit's notes about the offscreen platform
+  if (!std::freopen("/dev/null", "w", stderr)) std::abort();  // the toolkit's notes on the offscreen platform
   TestDriver driver;
   const QuestionTexts texts(store);
   StatisticsWindow window(

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -220,6 +221,20 @@ HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& pa
 
 HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
                                 const VersionOneGenres& versionOneGenres, int64_t idsAPart) {
+  return Read(
+      nativePath, log, [&versionOneGenres]() -> const VersionOneGenres& { return versionOneGenres; },
+      idsAPart);
+}
+
+HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, const QuestionStore& store) {
+  std::optional<VersionOneGenres> taken;
+  return Read(
+      nativePath, log, [&]() -> const VersionOneGenres& { return taken.emplace(store); }, kIdsAPart);
+}
+
+HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
+                                const std::function<const VersionOneGenres&()>& versionOneGenres,
+                                int64_t idsAPart) {
   log = AnswerLog();
   std::string uri;
   const HistoryStatus found = ReadOnlyUri(nativePath, uri);
@@ -245,7 +260,7 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
   const bool current = version == kVersion;
   std::vector<Part> parts =
       PartsOf(firstId, lastId, idsAPart, current ? kAnswersQuery : kVersionOneAnswersQuery,
-              current ? nullptr : &versionOneGenres);
+              current ? nullptr : &versionOneGenres());
   const HistoryRead read = ReadParts(raw, uri, parts, log);
   log.SortByTime();
   return read;

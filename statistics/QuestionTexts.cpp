@@ -1,5 +1,6 @@
 #include "statistics/QuestionTexts.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/base/Cp932.h"
@@ -30,16 +31,21 @@ std::string Shown(std::string_view text, std::string_view lineBreak) {
 
 }  // namespace
 
-QuestionTexts::QuestionTexts(const QuestionStore& store) {
+void QuestionTexts::TakeIdentities() const {
+  m_taken = true;
   for (QuestionKind kind : kKinds)
-    for (const QuestionRecord* record = store.Head(kind); record; record = record->next)
-      m_records.emplace(static_cast<int64_t>(QuestionIdentity(*record, store.GenreName(record->genre))),
-                        record);
+    for (const QuestionRecord* record = m_store.Head(kind); record; record = record->next)
+      m_records.emplace_back(
+          static_cast<int64_t>(QuestionIdentity(*record, m_store.GenreName(record->genre))), record);
+  std::stable_sort(m_records.begin(), m_records.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 std::optional<std::string> QuestionTexts::Find(int64_t identity) const {
-  const auto found = m_records.find(identity);
-  if (found == m_records.end()) return std::nullopt;
+  if (!m_taken) TakeIdentities();
+  const auto found = std::lower_bound(m_records.begin(), m_records.end(), identity,
+                                      [](const auto& entry, int64_t wanted) { return entry.first < wanted; });
+  if (found == m_records.end() || found->first != identity) return std::nullopt;
   const QuestionRecord& record = *found->second;
   return Shown(TextOf(record.text), FactsOf(record.kind).hintsInText ? " / " : " ");
 }
