@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include "platform/base/Cp932.h"
 #include "store/QuestionIdentity.h"
@@ -29,16 +31,31 @@ std::string Shown(std::string_view text, std::string_view lineBreak) {
   return shown;
 }
 
+bool ByIdentity(const std::pair<int64_t, const QuestionRecord*>& a,
+                const std::pair<int64_t, const QuestionRecord*>& b) {
+  return a.first < b.first;
+}
+
 }  // namespace
 
+// The two halves of the set are taken side by side, each sorted, then merged:
+// a set of half a million questions takes a while to hash.
 void QuestionTexts::TakeIdentities() const {
   m_taken = true;
   for (QuestionKind kind : kKinds)
     for (const QuestionRecord* record = m_store.Head(kind); record; record = record->next)
-      m_records.emplace_back(
-          static_cast<int64_t>(QuestionIdentity(*record, m_store.GenreName(record->genre))), record);
-  std::stable_sort(m_records.begin(), m_records.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+      m_records.emplace_back(0, record);
+  const auto take = [this](auto first, auto last) {
+    for (auto entry = first; entry != last; ++entry)
+      entry->first =
+          static_cast<int64_t>(QuestionIdentity(*entry->second, m_store.GenreName(entry->second->genre)));
+    std::stable_sort(first, last, ByIdentity);
+  };
+  const auto half = m_records.begin() + static_cast<ptrdiff_t>(m_records.size() / 2);
+  std::thread firstHalf(take, m_records.begin(), half);
+  take(half, m_records.end());
+  firstHalf.join();
+  std::inplace_merge(m_records.begin(), half, m_records.end(), ByIdentity);
 }
 
 std::optional<std::string> QuestionTexts::Find(int64_t identity) const {
