@@ -87,8 +87,7 @@ struct Part {
   sqlite3_int64 first = 0;
   sqlite3_int64 last = 0;
   AnswerLog log;
-  std::string lastGenre;  // the genre of the row before, as a rule that of this one too
-  uint16_t lastGenreKey = 0;
+  uint16_t lastGenreKey = 0;  // the genre of the row before, as a rule that of this one too
   size_t skipped = 0;
   int code = SQLITE_OK;
   int systemError = 0;
@@ -119,6 +118,19 @@ bool GenreOf(const Part& part, sqlite3_int64 question, sqlite3_value* value, std
   }
 }
 
+// The key of the genre `name` in `log`, looked for first at `likely` and
+// among the first names of the log by their bytes: a history holds few
+// genres, and most rows name one already met, so that a row as a rule
+// costs neither a copy of its name nor a hash of it.
+uint16_t KnownGenreKey(AnswerLog& log, uint16_t likely, std::string_view name) {
+  constexpr size_t kComparedNames = 16;
+  const std::vector<std::string>& names = log.GenreNames();
+  if (likely < names.size() && names[likely] == name) return likely;
+  for (size_t key = 0; key < std::min(names.size(), kComparedNames); ++key)
+    if (names[key] == name) return static_cast<uint16_t>(key);
+  return log.GenreKey(name);
+}
+
 // Takes one row of the part: appends it when its values fit their columns,
 // counts it otherwise. SQLite hands the rows to this aggregate step one after
 // the other, which costs less than stepping through them and reading six
@@ -138,10 +150,7 @@ void Collect(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
     ++part.skipped;
     return;
   }
-  if (genre != part.lastGenre || part.log.Empty()) {
-    part.lastGenre.assign(genre);
-    part.lastGenreKey = part.log.GenreKey(genre);
-  }
+  part.lastGenreKey = KnownGenreKey(part.log, part.lastGenreKey, genre);
   part.log.Append({answeredAt, question, static_cast<uint8_t>(kind), part.lastGenreKey, correct == 1,
                    static_cast<uint32_t>(answerMs), interrupted == 1});
 }

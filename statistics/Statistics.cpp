@@ -35,12 +35,25 @@ double MedianOf(uint32_t* first, uint32_t* last) {
   return (static_cast<double>(*std::max_element(first, middle)) + *middle) / 2;
 }
 
+// The groups' figures as one; `times` holds every timed answer of them.
+Figures Together(const std::vector<Figures>& groups, std::vector<uint32_t>& times) {
+  Figures together;
+  for (const Figures& group : groups) {
+    together.answered += group.answered;
+    together.correct += group.correct;
+  }
+  together.medianMs = MedianOf(times.data(), times.data() + times.size());
+  return together;
+}
+
 // The figures of each group, `keyOf(i)` naming answer i's group (`groups` or
 // more: none): counted in one pass; then the times are laid out group by group
 // for each group's median. An interrupted answer counts, but its time is left
-// out: the clock ran on behind a dialog.
+// out: the clock ran on behind a dialog. When `together` is given, it gets the
+// figures of all the groups' answers as one, from the same laid-out times.
 template <class KeyOf>
-std::vector<Figures> ByGroup(const AnswerLog& log, Range range, size_t groups, KeyOf keyOf) {
+std::vector<Figures> ByGroup(const AnswerLog& log, Range range, size_t groups, KeyOf keyOf,
+                             Figures* together = nullptr) {
   const std::vector<uint8_t>& correct = log.Correct();
   const std::vector<uint8_t>& interrupted = log.Interrupted();
   std::vector<Figures> figures(groups);
@@ -63,6 +76,7 @@ std::vector<Figures> ByGroup(const AnswerLog& log, Range range, size_t groups, K
   }
   for (size_t group = 0; group < groups; ++group)
     figures[group].medianMs = MedianOf(times.data() + start[group], times.data() + start[group + 1]);
+  if (together) *together = Together(figures, times);
   return figures;
 }
 
@@ -215,8 +229,13 @@ Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs) {
   std::future<std::vector<WeakQuestion>> weakest =
       std::async(std::launch::async, WeakestOf, std::cref(log), range);
   Report report;
-  report.total = ByGroup(log, range, 1, [](size_t) { return 0; }).front();
-  report.byKind = Answered(ByGroup(log, range, kKindCount, [&](size_t i) { return log.Kind()[i]; }), true);
+  // Every answer counts in the total, a kind past the known ones too: those
+  // are a group of their own, left out of the kinds' figures.
+  std::vector<Figures> byKind = ByGroup(
+      log, range, kKindCount + 1, [&](size_t i) { return std::min<size_t>(log.Kind()[i], kKindCount); },
+      &report.total);
+  byKind.pop_back();
+  report.byKind = Answered(byKind, true);
   report.byGenre = Answered(
       ByGroup(log, range, AnswerLog::kMaxGenreNames, [&](size_t i) { return log.Genre()[i]; }), false);
   report.series = SeriesOf(log, period, nowMs);

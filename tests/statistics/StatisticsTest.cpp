@@ -153,6 +153,22 @@ TEST_F(StatisticsTest, OneAnswer) {
   EXPECT_TRUE(report.weakest.empty());  // a right answer is no weakness
 }
 
+// An answer of a kind past the known ones counts in the total, its time in
+// the total's median, and in no kind's row.
+TEST_F(StatisticsTest, AnUnknownKindCountsInTheTotalOnly) {
+  AnswerLog log;
+  log.Append(A(kNow - 2 * kHour, 7, QuestionKind::TrueFalse, 0, true, 1000));
+  Answer unknown = A(kNow - kHour, 8, QuestionKind::TrueFalse, 0, false, 5000);
+  unknown.kind = kKindCount + 3;
+  log.Append(unknown);
+  const Report report = Statistics::Compute(log, Period::All, kNow);
+  EXPECT_EQ(report.total.answered, 2);
+  EXPECT_EQ(report.total.correct, 1);
+  EXPECT_EQ(report.total.medianMs, 3000);
+  ASSERT_EQ(report.byKind.size(), 5u);
+  EXPECT_EQ(Rows(report.byKind).front(), (GroupRow{KindNumber(QuestionKind::TrueFalse), 1, 1, 1000}));
+}
+
 // An interrupted answer's time ran on behind a dialog: it counts as answered,
 // right or wrong, in every group, but no median nor bucket takes its time.
 TEST_F(StatisticsTest, InterruptedAnswersCountButTheirTimesDoNot) {
