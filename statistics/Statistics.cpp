@@ -87,6 +87,14 @@ std::vector<GroupFigures> Answered(const std::vector<Figures>& figures, bool kee
   return groups;
 }
 
+// One more than the largest genre key of the range: a history holds few
+// genres, and each group's figures and times take room.
+size_t GenreKeysUsed(const AnswerLog& log, Range range) {
+  const auto first = log.Genre().begin() + static_cast<ptrdiff_t>(range.first);
+  const auto last = log.Genre().begin() + static_cast<ptrdiff_t>(range.last);
+  return range.Size() ? size_t{*std::max_element(first, last)} + 1 : 0;
+}
+
 TimeHistogram TimesOf(const AnswerLog& log, Range range) {
   TimeHistogram histogram;
   const auto& upper = TimeHistogram::kUpperMs;
@@ -237,7 +245,7 @@ Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs) {
   byKind.pop_back();
   report.byKind = Answered(byKind, true);
   report.byGenre = Answered(
-      ByGroup(log, range, AnswerLog::kMaxGenreNames, [&](size_t i) { return log.Genre()[i]; }), false);
+      ByGroup(log, range, GenreKeysUsed(log, range), [&](size_t i) { return log.Genre()[i]; }), false);
   report.series = SeriesOf(log, period, nowMs);
   report.times = TimesOf(log, range);
   report.weakest = weakest.get();
