@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -92,8 +93,7 @@ struct Part {
   sqlite3_int64 last = 0;
   sqlite3_int64 room = 0;  // answers that the file can hold at most
   AnswerLog log;
-  std::string lastGenre;  // the genre of the row before, as a rule that of this one too
-  uint16_t lastGenreKey = 0;
+  uint16_t lastGenreKey = 0;  // the genre of the row before, as a rule that of this one too
   size_t skipped = 0;
   int code = SQLITE_OK;
   int systemError = 0;
@@ -124,6 +124,19 @@ bool GenreOf(const Part& part, sqlite3_int64 question, sqlite3_value* value, std
   }
 }
 
+// The key of the genre `name` in `log`, looked for first at `likely` and
+// among the first names of the log by their bytes: a history holds few
+// genres, and most rows name one already met, so that a row as a rule
+// costs neither a copy of its name nor a hash of it.
+uint16_t KnownGenreKey(AnswerLog& log, uint16_t likely, std::string_view name) {
+  constexpr size_t kComparedNames = 16;
+  const std::vector<std::string>& names = log.GenreNames();
+  if (likely < names.size() && names[likely] == name) return likely;
+  for (size_t key = 0; key < std::min(names.size(), kComparedNames); ++key)
+    if (names[key] == name) return static_cast<uint16_t>(key);
+  return log.GenreKey(name);
+}
+
 // Takes one row of the part: appends it when its values fit their columns,
 // counts it otherwise. SQLite hands the rows to this aggregate step one after
 // the other, which costs less than stepping through them and reading six
@@ -143,10 +156,7 @@ void Collect(sqlite3_context* context, int /*count*/, sqlite3_value** values) {
     ++part.skipped;
     return;
   }
-  if (genre != part.lastGenre || part.log.Empty()) {
-    part.lastGenre.assign(genre);
-    part.lastGenreKey = part.log.GenreKey(genre);
-  }
+  part.lastGenreKey = KnownGenreKey(part.log, part.lastGenreKey, genre);
   part.log.Append({answeredAt, question, static_cast<uint8_t>(kind), part.lastGenreKey, correct == 1,
                    static_cast<uint32_t>(answerMs), interrupted == 1});
 }
@@ -234,6 +244,21 @@ HistoryRead ReadParts(sqlite3* db, const std::string& uri, std::vector<Part>& pa
 HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
                                 const VersionOneGenres& versionOneGenres, int64_t idsAPart,
                                 WorkerThreads threads) {
+  return Read(
+      nativePath, log, [&versionOneGenres]() -> const VersionOneGenres& { return versionOneGenres; },
+      idsAPart, threads);
+}
+
+HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log, const QuestionStore& store) {
+  std::optional<VersionOneGenres> taken;
+  return Read(
+      nativePath, log, [&]() -> const VersionOneGenres& { return taken.emplace(store); }, kIdsAPart,
+      WorkerThreads::Spread);
+}
+
+HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
+                                const std::function<const VersionOneGenres&()>& versionOneGenres,
+                                int64_t idsAPart, WorkerThreads threads) {
   log = AnswerLog();
   std::string uri;
   const HistoryStatus found = ReadOnlyUri(nativePath, uri);
@@ -259,7 +284,7 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
   const bool current = version == kVersion;
   std::vector<Part> parts =
       PartsOf(firstId, lastId, idsAPart, current ? kAnswersQuery : kVersionOneAnswersQuery,
-              current ? nullptr : &versionOneGenres);
+              current ? nullptr : &versionOneGenres());
   sqlite3_int64 fileBytes = 0;  // 0 when it cannot be told: nothing is reserved, the log grows
   QueryIntegers(raw, kFileBytesQuery, {&fileBytes});
   for (Part& part : parts) part.room = fileBytes / kLeastRowBytes;

@@ -10,6 +10,7 @@
 // version-1 file's genre numbers are named by VersionOneGenres.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "history/HistorySchema.h"
@@ -17,6 +18,7 @@
 #include "history/VersionOneGenres.h"
 #include "statistics/AnswerLog.h"
 #include "statistics/WorkerThreads.h"
+#include "store/QuestionStore.h"
 
 struct HistoryRead {
   enum Outcome {
@@ -55,4 +57,12 @@ class HistoryReader {
   static HistoryRead Read(const std::string& nativePath, AnswerLog& log,
                           const VersionOneGenres& versionOneGenres = VersionOneGenres(),
                           int64_t idsAPart = kIdsAPart, WorkerThreads threads = WorkerThreads::Spread);
+  // The same, a version-1 file's genres named by the questions of `store`,
+  // whose identities are taken only for a file of that version.
+  static HistoryRead Read(const std::string& nativePath, AnswerLog& log, const QuestionStore& store);
+
+ private:
+  static HistoryRead Read(const std::string& nativePath, AnswerLog& log,
+                          const std::function<const VersionOneGenres&()>& versionOneGenres, int64_t idsAPart,
+                          WorkerThreads threads);
 };

@@ -1,6 +1,9 @@
 #include "statistics/QuestionTexts.h"
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include "platform/base/Cp932.h"
 #include "store/QuestionIdentity.h"
@@ -28,18 +31,38 @@ std::string Shown(std::string_view text, std::string_view lineBreak) {
   return shown;
 }
 
+bool ByIdentity(const std::pair<int64_t, const QuestionRecord*>& a,
+                const std::pair<int64_t, const QuestionRecord*>& b) {
+  return a.first < b.first;
+}
+
 }  // namespace
 
-QuestionTexts::QuestionTexts(const QuestionStore& store) {
+// The two halves of the set are taken side by side, each sorted, then merged:
+// a set of half a million questions takes a while to hash.
+void QuestionTexts::TakeIdentities() const {
+  m_taken = true;
   for (QuestionKind kind : kKinds)
-    for (const QuestionRecord* record = store.Head(kind); record; record = record->next)
-      m_records.emplace(static_cast<int64_t>(QuestionIdentity(*record, store.GenreName(record->genre))),
-                        record);
+    for (const QuestionRecord* record = m_store.Head(kind); record; record = record->next)
+      m_records.emplace_back(0, record);
+  const auto take = [this](auto first, auto last) {
+    for (auto entry = first; entry != last; ++entry)
+      entry->first =
+          static_cast<int64_t>(QuestionIdentity(*entry->second, m_store.GenreName(entry->second->genre)));
+    std::stable_sort(first, last, ByIdentity);
+  };
+  const auto half = m_records.begin() + static_cast<ptrdiff_t>(m_records.size() / 2);
+  std::thread firstHalf(take, m_records.begin(), half);
+  take(half, m_records.end());
+  firstHalf.join();
+  std::inplace_merge(m_records.begin(), half, m_records.end(), ByIdentity);
 }
 
 std::optional<std::string> QuestionTexts::Find(int64_t identity) const {
-  const auto found = m_records.find(identity);
-  if (found == m_records.end()) return std::nullopt;
+  if (!m_taken) TakeIdentities();
+  const auto found = std::lower_bound(m_records.begin(), m_records.end(), identity,
+                                      [](const auto& entry, int64_t wanted) { return entry.first < wanted; });
+  if (found == m_records.end() || found->first != identity) return std::nullopt;
   const QuestionRecord& record = *found->second;
   return Shown(TextOf(record.text), FactsOf(record.kind).hintsInText ? " / " : " ");
 }

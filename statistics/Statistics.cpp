@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <future>
-#include <unordered_map>
 
 #include "history/LocalCalendar.h"
+#include "statistics/QuestionNumbers.h"
 #include "store/QuestionKind.h"
 
 namespace {
@@ -35,18 +35,32 @@ double MedianOf(uint32_t* first, uint32_t* last) {
   return (static_cast<double>(*std::max_element(first, middle)) + *middle) / 2;
 }
 
-// The figures of each group, `keyOf(i)` naming answer i's group: counted in one
-// pass; then the times are laid out group by group for each group's median.
-// An interrupted answer counts, but its time is left out: the clock ran on
-// behind a dialog.
+// The groups' figures as one; `times` holds every timed answer of them.
+Figures Together(const std::vector<Figures>& groups, std::vector<uint32_t>& times) {
+  Figures together;
+  for (const Figures& group : groups) {
+    together.answered += group.answered;
+    together.correct += group.correct;
+  }
+  together.medianMs = MedianOf(times.data(), times.data() + times.size());
+  return together;
+}
+
+// The figures of each group, `keyOf(i)` naming answer i's group (`groups` or
+// more: none): counted in one pass; then the times are laid out group by group
+// for each group's median. An interrupted answer counts, but its time is left
+// out: the clock ran on behind a dialog. When `together` is given, it gets the
+// figures of all the groups' answers as one, from the same laid-out times.
 template <class KeyOf>
-std::vector<Figures> ByGroup(const AnswerLog& log, Range range, size_t groups, KeyOf keyOf) {
+std::vector<Figures> ByGroup(const AnswerLog& log, Range range, size_t groups, KeyOf keyOf,
+                             Figures* together = nullptr) {
   const std::vector<uint8_t>& correct = log.Correct();
   const std::vector<uint8_t>& interrupted = log.Interrupted();
   std::vector<Figures> figures(groups);
   std::vector<size_t> timed(groups, 0);
   for (size_t i = range.first; i < range.last; ++i) {
     const size_t key = keyOf(i);
+    if (key >= groups) continue;
     ++figures[key].answered;
     figures[key].correct += correct[i];
     timed[key] += 1 - interrupted[i];
@@ -56,10 +70,13 @@ std::vector<Figures> ByGroup(const AnswerLog& log, Range range, size_t groups, K
   std::vector<uint32_t> times(start.back());
   std::vector<size_t> next(start.begin(), start.end() - 1);
   const std::vector<uint32_t>& answerMs = log.AnswerMs();
-  for (size_t i = range.first; i < range.last; ++i)
-    if (!interrupted[i]) times[next[keyOf(i)]++] = answerMs[i];
+  for (size_t i = range.first; i < range.last; ++i) {
+    const size_t key = keyOf(i);
+    if (!interrupted[i] && key < groups) times[next[key]++] = answerMs[i];
+  }
   for (size_t group = 0; group < groups; ++group)
     figures[group].medianMs = MedianOf(times.data() + start[group], times.data() + start[group + 1]);
+  if (together) *together = Together(figures, times);
   return figures;
 }
 
@@ -70,14 +87,12 @@ std::vector<GroupFigures> Answered(const std::vector<Figures>& figures, bool kee
   return groups;
 }
 
-// One past the largest genre key of the range: the groups its answers fall
-// in, where all kMaxGenreNames would cost megabytes for a few answers.
-size_t GenreGroups(const AnswerLog& log, Range range) {
-  const std::vector<uint16_t>& genre = log.Genre();
-  if (range.Size() == 0) return 0;
-  return *std::max_element(genre.begin() + static_cast<ptrdiff_t>(range.first),
-                           genre.begin() + static_cast<ptrdiff_t>(range.last)) +
-         size_t{1};
+// One more than the largest genre key of the range: a history holds few
+// genres, and each group's figures and times take room.
+size_t GenreKeysUsed(const AnswerLog& log, Range range) {
+  const auto first = log.Genre().begin() + static_cast<ptrdiff_t>(range.first);
+  const auto last = log.Genre().begin() + static_cast<ptrdiff_t>(range.last);
+  return range.Size() ? size_t{*std::max_element(first, last)} + 1 : 0;
 }
 
 TimeHistogram TimesOf(const AnswerLog& log, Range range) {
@@ -97,27 +112,64 @@ bool Weaker(const WeakQuestion& a, const WeakQuestion& b) {
   return a.question < b.question;
 }
 
-std::vector<WeakQuestion> WeakestOf(const AnswerLog& log, Range range) {
-  std::unordered_map<int64_t, uint32_t> index;
-  std::vector<WeakQuestion> questions;
-  std::vector<uint32_t> dense(range.Size());
+// The questions of a range, numbered in the order first met.
+struct QuestionsMet {
+  std::vector<int64_t> identities;  // by number
+  std::vector<uint32_t> misses;     // by number
+  std::vector<uint32_t> numberOf;   // answer i's question's, at i - range.first
+};
+
+QuestionsMet Meet(const AnswerLog& log, Range range) {
+  QuestionNumbers numbers;
+  QuestionsMet met;
+  met.numberOf.resize(range.Size());
   for (size_t i = range.first; i < range.last; ++i) {
-    const auto [entry, added] = index.try_emplace(log.Question()[i], static_cast<uint32_t>(questions.size()));
-    if (added) questions.emplace_back().question = log.Question()[i];
-    questions[entry->second].kind = log.Kind()[i];
-    dense[i - range.first] = entry->second;
+    bool added = false;
+    const uint32_t number = numbers.NumberOf(log.Question()[i], added);
+    if (added) {
+      met.identities.push_back(log.Question()[i]);
+      met.misses.push_back(0);
+    }
+    met.misses[number] += 1 - log.Correct()[i];
+    met.numberOf[i - range.first] = number;
   }
-  const std::vector<Figures> figures =
-      ByGroup(log, range, questions.size(), [&](size_t i) { return dense[i - range.first]; });
-  for (size_t q = 0; q < questions.size(); ++q) questions[q].figures = figures[q];
-  questions.erase(std::remove_if(questions.begin(), questions.end(),
-                                 [](const WeakQuestion& question) { return question.Misses() == 0; }),
-                  questions.end());
-  const size_t kept = std::min(Statistics::kWeakest, questions.size());
-  std::partial_sort(questions.begin(), questions.begin() + static_cast<ptrdiff_t>(kept), questions.end(),
-                    Weaker);
-  questions.resize(kept);
-  return questions;
+  return met;
+}
+
+// The numbers of the questions that may be among the weakest: missed at least
+// as often as the kWeakest-th most missed, and at least once.
+std::vector<uint32_t> Candidates(const std::vector<uint32_t>& misses) {
+  std::vector<uint32_t> most;
+  for (uint32_t count : misses)
+    if (count > 0) most.push_back(count);
+  if (most.empty()) return {};
+  const auto last = most.begin() + static_cast<ptrdiff_t>(std::min(Statistics::kWeakest, most.size()) - 1);
+  std::nth_element(most.begin(), last, most.end(), std::greater<>());
+  std::vector<uint32_t> candidates;
+  for (size_t number = 0; number < misses.size(); ++number)
+    if (misses[number] >= *last) candidates.push_back(static_cast<uint32_t>(number));
+  return candidates;
+}
+
+// Figures and medians are taken only of the questions that can be among the
+// weakest: a long history holds a great many questions, and few are missed
+// the most.
+std::vector<WeakQuestion> WeakestOf(const AnswerLog& log, Range range) {
+  const QuestionsMet met = Meet(log, range);
+  const std::vector<uint32_t> candidates = Candidates(met.misses);
+  constexpr uint32_t kNone = UINT32_MAX;
+  std::vector<uint32_t> candidateOf(met.identities.size(), kNone);
+  for (size_t c = 0; c < candidates.size(); ++c) candidateOf[candidates[c]] = static_cast<uint32_t>(c);
+  const auto keyOf = [&](size_t i) { return candidateOf[met.numberOf[i - range.first]]; };
+  const std::vector<Figures> figures = ByGroup(log, range, candidates.size(), keyOf);
+  std::vector<WeakQuestion> weakest(candidates.size());
+  for (size_t c = 0; c < candidates.size(); ++c) weakest[c] = {met.identities[candidates[c]], 0, figures[c]};
+  for (size_t i = range.first; i < range.last; ++i)  // each one's kind is that of its last answer
+    if (keyOf(i) != kNone) weakest[keyOf(i)].kind = log.Kind()[i];
+  const size_t kept = std::min(Statistics::kWeakest, weakest.size());
+  std::partial_sort(weakest.begin(), weakest.begin() + static_cast<ptrdiff_t>(kept), weakest.end(), Weaker);
+  weakest.resize(kept);
+  return weakest;
 }
 
 int64_t NextBucket(Series::Step step, int64_t start) {
@@ -186,10 +238,15 @@ Report Statistics::Compute(const AnswerLog& log, Period period, int64_t nowMs, W
       std::async(threads == WorkerThreads::Spread ? std::launch::async : std::launch::deferred, WeakestOf,
                  std::cref(log), range);
   Report report;
-  report.total = ByGroup(log, range, 1, [](size_t) { return 0; }).front();
-  report.byKind = Answered(ByGroup(log, range, kKindCount, [&](size_t i) { return log.Kind()[i]; }), true);
-  report.byGenre =
-      Answered(ByGroup(log, range, GenreGroups(log, range), [&](size_t i) { return log.Genre()[i]; }), false);
+  // Every answer counts in the total, a kind past the known ones too: those
+  // are a group of their own, left out of the kinds' figures.
+  std::vector<Figures> byKind = ByGroup(
+      log, range, kKindCount + 1, [&](size_t i) { return std::min<size_t>(log.Kind()[i], kKindCount); },
+      &report.total);
+  byKind.pop_back();
+  report.byKind = Answered(byKind, true);
+  report.byGenre = Answered(
+      ByGroup(log, range, GenreKeysUsed(log, range), [&](size_t i) { return log.Genre()[i]; }), false);
   report.series = SeriesOf(log, period, nowMs);
   report.times = TimesOf(log, range);
   report.weakest = weakest.get();

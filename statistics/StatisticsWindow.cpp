@@ -64,8 +64,7 @@ BOOL StatisticsWindow::OnInitDialog() {
   for (const char* caption : kTabCaptions) m_periods.InsertItem(m_periods.GetItemCount(), caption);
   m_periods.SetCurSel(kFirstTab);
   SetUpTables();
-  const HistoryRead read =
-      HistoryReader::Read(ProgramPath::ToNative(m_historyPath), m_log, VersionOneGenres(m_store));
+  const HistoryRead read = HistoryReader::Read(ProgramPath::ToNative(m_historyPath), m_log, m_store);
   if (read.outcome == HistoryRead::Unreadable || read.outcome == HistoryRead::UnknownFormat)
     ShowInstead(Messages::ReadFailed(m_historyPath, read.Status().Cause()));
   else if (m_log.Empty())

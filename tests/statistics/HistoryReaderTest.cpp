@@ -82,6 +82,23 @@ TEST_F(HistoryReaderTest, ReadsGenreNamesAndInterruptions) {
   EXPECT_EQ(m_log.AnswerMs(), (std::vector<uint32_t>{500, 49300, 700, 800}));
 }
 
+// Rows that switch among more genres than a reader compares by their bytes
+// each keep their own genre's name, names of the same bytes one key.
+TEST_F(HistoryReaderTest, ManyGenresInTurnKeepEachRowsName) {
+  std::filesystem::create_directories(m_folder.Native() + "/kvz");
+  AnswerHistory history;
+  ASSERT_TRUE(history.Open(ProgramPath::FromNative(Path()), m_store).Ok());
+  HistoryDatabase(Path()).Rows(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59)"
+      " INSERT INTO answers(answered_at, question, kind, genre_name, correct, answer_ms)"
+      " SELECT 1000 + i, i, 0, 'genre' || (i * 7 % 20), 1, 1 FROM n");
+  ASSERT_EQ(HistoryReader::Read(Path(), m_log, VersionOneGenres(m_store)).outcome, HistoryRead::Read);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 60; ++i) expected.push_back("genre" + std::to_string(i * 7 % 20));
+  EXPECT_EQ(GenresOf(m_log), expected);
+  EXPECT_EQ(m_log.GenreNames().size(), 20u);
+}
+
 // Parts of 100 ids, read side by side or one after the other, gather the same
 // answers in the same order as one part does, across gaps in the ids and
 // damaged rows.

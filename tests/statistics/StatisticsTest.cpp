@@ -157,6 +157,22 @@ TEST_F(StatisticsTest, OneAnswer) {
   EXPECT_TRUE(report.weakest.empty());  // a right answer is no weakness
 }
 
+// An answer of a kind past the known ones counts in the total, its time in
+// the total's median, and in no kind's row.
+TEST_F(StatisticsTest, AnUnknownKindCountsInTheTotalOnly) {
+  AnswerLog log;
+  log.Append(A(kNow - 2 * kHour, 7, QuestionKind::TrueFalse, 0, true, 1000));
+  Answer unknown = A(kNow - kHour, 8, QuestionKind::TrueFalse, 0, false, 5000);
+  unknown.kind = kKindCount + 3;
+  log.Append(unknown);
+  const Report report = Statistics::Compute(log, Period::All, kNow);
+  EXPECT_EQ(report.total.answered, 2);
+  EXPECT_EQ(report.total.correct, 1);
+  EXPECT_EQ(report.total.medianMs, 3000);
+  ASSERT_EQ(report.byKind.size(), 5u);
+  EXPECT_EQ(Rows(report.byKind).front(), (GroupRow{KindNumber(QuestionKind::TrueFalse), 1, 1, 1000}));
+}
+
 // An interrupted answer's time ran on behind a dialog: it counts as answered,
 // right or wrong, in every group, but no median nor bucket takes its time.
 TEST_F(StatisticsTest, InterruptedAnswersCountButTheirTimesDoNot) {
@@ -192,6 +208,44 @@ TEST_F(StatisticsTest, TheWeakestAreTenOfTheMissed) {
   EXPECT_EQ(weakest(), (std::vector<int64_t>{23, 21, 19, 17, 15, 13, 11, 9, 7, 5}));
   log.Append(A(kNow - kHour + 30, 3, QuestionKind::TrueFalse, 0, false, 1));
   EXPECT_EQ(weakest(), (std::vector<int64_t>{3, 23, 21, 19, 17, 15, 13, 11, 9, 7}));
+}
+
+// Among thousands of questions answered right, twelve missed ones: four missed
+// three times, eight twice; of the eight, the slowest by median make up the ten.
+// The figures of each are those of all its answers, its kind that of the last.
+TEST_F(StatisticsTest, TheWeakestAmongThousandsOfQuestions) {
+  AnswerLog log;
+  int64_t at = kNow - 20 * kHour;
+  for (int question = 0; question < 5000; ++question)
+    log.Append(A(++at, 7919LL * question, QuestionKind::TrueFalse, 0, true, 1000));
+  for (int missed = 0; missed < 12; ++missed) {
+    const int64_t question = 7919LL * (100 + missed);  // answered right once above
+    const uint32_t ms = 2000 + 100 * static_cast<uint32_t>(missed);
+    for (int miss = 0; miss < (missed < 4 ? 3 : 2); ++miss)
+      log.Append(A(++at, question, QuestionKind::FourChoice, 0, false, ms));
+  }
+  struct Row {
+    int64_t question;
+    int kind;
+    int64_t answered;
+    int64_t correct;
+    double medianMs;
+    bool operator==(const Row& o) const {
+      return question == o.question && kind == o.kind && answered == o.answered && correct == o.correct &&
+             medianMs == o.medianMs;
+    }
+  };
+  std::vector<Row> rows;
+  for (const WeakQuestion& q : Statistics::Compute(log, Period::All, kNow).weakest)
+    rows.push_back({q.question / 7919, q.kind, q.figures.answered, q.figures.correct, q.figures.medianMs});
+  const int fourChoice = KindNumber(QuestionKind::FourChoice);
+  const std::vector<Row> expected = {
+      {103, fourChoice, 4, 1, 2300}, {102, fourChoice, 4, 1, 2200}, {101, fourChoice, 4, 1, 2100},
+      {100, fourChoice, 4, 1, 2000}, {111, fourChoice, 3, 1, 3100}, {110, fourChoice, 3, 1, 3000},
+      {109, fourChoice, 3, 1, 2900}, {108, fourChoice, 3, 1, 2800}, {107, fourChoice, 3, 1, 2700},
+      {106, fourChoice, 3, 1, 2600},
+  };
+  EXPECT_TRUE(rows == expected);
 }
 
 // The short periods chart the last 30 days; all time charts from its first day.
