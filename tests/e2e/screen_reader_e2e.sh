@@ -140,14 +140,14 @@ dialog "問題の編集"
       table cell "地球は丸い。" [focused]
       table cell "○"
       table cell "する"
-    text ""
+    text "問題"
       filler ""
     combo box "雑学"
-    radio button "" [checked]
-    radio button ""
+    radio button "正解は○" [checked]
+    radio button "正解は×"
     check box "出題する" [checked]
-    text ""
-    text ""
+    text "○"
+    text "×"
     push button "更新"
     push button "追加"
   menu bar ""
