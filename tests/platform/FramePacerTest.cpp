@@ -8,22 +8,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/Backend.h"
+#include "platform/ui/qt/FrameClock.h"
 #include "platform/ui/qt/FramePacer.h"
 #include "testing/TestDriver.h"
 
 namespace {
 
-// Counts a label's paints and remembers the text it last painted.
+// Counts a label's paints, with the display frame of each, and remembers the
+// text it last painted.
 class PaintLog : public QObject {
  public:
   explicit PaintLog(QLabel* label) : m_label(label) { label->installEventFilter(this); }
   int paints = 0;
+  std::vector<uint64_t> frames;
   QString lastPainted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       ++paints;
+      frames.push_back(FrameClock::DisplayFrames().FrameOf(Backend::SteadyClockMicros()));
       lastPainted = m_label->text();
     }
     return false;
@@ -62,6 +71,8 @@ TEST(FramePacer, ABurstOfChangesPaintsOncePerFrameAndEndsOnTheLast) {
 
   EXPECT_LE(log.paints, burstMs / frameMs + 2) << "over " << burstMs << " ms";
   EXPECT_LT(log.paints, kChanges);
+  EXPECT_EQ(std::adjacent_find(log.frames.begin(), log.frames.end()), log.frames.end())
+      << "two paints in a frame";
   EXPECT_EQ(log.lastPainted, QString::number(kChanges));
 }
 
