@@ -66,12 +66,14 @@ uint64_t NowMicros() {
   return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// About 600 bytes: Japanese and ASCII, a line break and a pause.
+// About 190 bytes that fill five of the label's six lines: Japanese and ASCII,
+// a line break and a pause. A character past the label's last line shows
+// nothing, and the label does not repaint for it.
 std::string QuestionText() {
   std::string text;
-  for (int i = 0; i < 5; ++i) text += "日本で一番高い山は富士山ですが、二番目に高い山は北岳？ABC123";
+  for (int i = 0; i < 2; ++i) text += "日本で一番高い山は富士山ですが、二番目に高い山は北岳？ABC123";
   text += "\\#\\$";
-  for (int i = 0; i < 3; ++i) text += "最後に一息置いてから答えなさい。";
+  for (int i = 0; i < 2; ++i) text += "最後に一息置いてから答えなさい。";
   return text;
 }
 

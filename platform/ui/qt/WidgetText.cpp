@@ -28,11 +28,13 @@ std::string EncodeWhatCan(const QString& text) {
   return bytes;
 }
 
-// A one-line label repaints only where its old and new texts are drawn, a
-// pixel wider for glyphs that reach past their advance; QLabel would repaint
-// all of it.
+// A plain one-line label, drawn straight into its contents, repaints only
+// where its old and new texts are drawn, a pixel wider for glyphs that reach
+// past their advance; QLabel would repaint all of it.
 void ShowOnLabel(QLabel* label, const QString& text) {
-  if (text == label->text() || !label->pixmap().isNull()) return label->setText(text);
+  const bool plain = label->pixmap().isNull() && !label->wordWrap() && label->margin() == 0 &&
+                     label->indent() <= 0 && label->frameWidth() == 0;
+  if (text == label->text() || !plain) return label->setText(text);
   const auto drawn = [label](const QString& shown) {
     return label->style()
         ->itemTextRect(label->fontMetrics(), label->contentsRect(), static_cast<int>(label->alignment()),
@@ -81,7 +83,9 @@ void WidgetText::Show(QWidget* widget, const QString& text) {
 }
 
 void WidgetText::Set(QWidget* widget, std::string_view bytes) {
-  if (IsSetTo(widget, bytes)) return;  // a clock that sets the same time again costs nothing
+  // A clock that sets the same time again costs nothing. An edit is set all
+  // the same: that moves its cursor and tells its owner.
+  if (qobject_cast<QLabel*>(widget) && IsSetTo(widget, bytes)) return;
   QString shown = TextCodec::ToDisplay(bytes);
   if (IsMultiLine(widget)) shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   Show(widget, shown);
