@@ -69,7 +69,10 @@ TEST(FramePacer, ABurstOfChangesPaintsOncePerFrameAndEndsOnTheLast) {
   const double burstMs = burst.elapsed();
   PumpFor(static_cast<int>(3 * frameMs));
 
-  EXPECT_LE(log.paints, burstMs / frameMs + 2) << "over " << burstMs << " ms";
+  // A burst shorter than a frame may still straddle a frame's start: a paint
+  // in each frame it touches (at most burst / frame + 2), and the last change
+  // held to the next frame.
+  EXPECT_LE(log.paints, burstMs / frameMs + 3) << "over " << burstMs << " ms";
   EXPECT_LT(log.paints, kChanges);
   EXPECT_EQ(std::adjacent_find(log.frames.begin(), log.frames.end()), log.frames.end())
       << "two paints in a frame";
