@@ -27,7 +27,7 @@ Backend& Backend::Current() {
 
 Backend* Backend::Install(Backend* backend) { return std::exchange(g_installed, backend); }
 
-uint64_t Backend::NowMicros() {
+uint64_t Backend::SteadyClockMicros() {
   using namespace std::chrono;
   return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
 }

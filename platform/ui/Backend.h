@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/WinTypes.h"
+#include "platform/ui/FrameGrid.h"
 
 class CDialog;
 class CMenu;
@@ -40,13 +41,19 @@ class Backend {
 
   // The clock behind timeGetTime and the window timers, in microseconds: the
   // system's steady clock unless a backend says otherwise.
-  virtual uint64_t NowMicros();
+  virtual uint64_t NowMicros() { return SteadyClockMicros(); }
+  static uint64_t SteadyClockMicros();
   // The time of day, for what a program keeps: milliseconds since the Unix
   // epoch, UTC. The system's clock unless a backend says otherwise.
   virtual int64_t WallClockMillis();
-  // Wakes the window timers when the clock reaches `dueMicros`; NoWakeUp when
-  // no timer runs. A backend whose clock only moves when told fires them then.
-  virtual void WakeAt(uint64_t dueMicros) = 0;
+  // The display's frames on NowMicros's clock, which the window timers wake
+  // on; none unless a backend says otherwise, so that timers wake at their
+  // own due times.
+  virtual FrameGrid Frames() { return FrameGrid(); }
+  // Wakes the window timers when the clock reaches `wakeMicros`, a due time
+  // or, with frames, a frame's start; NoWakeUp when no timer runs. A backend
+  // whose clock only moves when told fires them then.
+  virtual void WakeAt(uint64_t wakeMicros) = 0;
   virtual void NoWakeUp() = 0;
   // Runs the dialog's modal loop until EndModal ends it (or it has ended already).
   virtual void RunModal(CDialog& dialog) = 0;

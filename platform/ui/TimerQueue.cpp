@@ -90,11 +90,12 @@ void TimerQueue::FireDue(uint64_t now) {
 }
 
 void TimerQueue::Reschedule() {
+  Backend& backend = Backend::Current();
   const Entry* earliest = EarliestDue(UINT64_MAX);
   if (earliest)
-    Backend::Current().WakeAt(earliest->due);
+    backend.WakeAt(backend.Frames().WakeFor(earliest->due));
   else
-    Backend::Current().NoWakeUp();
+    backend.NoWakeUp();
 }
 
 bool TimerQueue::NextDue(uint64_t& due) {

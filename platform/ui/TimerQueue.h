@@ -1,9 +1,12 @@
 #pragma once
 // The window timers of all windows, by window and id, on one schedule. Starting
 // a running id restarts it; each expiry reaches the window's timer handler.
-// The program wakes for the earliest due time on one precise toolkit timer, so
-// timers that come due together (the quiz's two 1 ms timers) share a wake-up
-// and fire in due order. The clock and the wake-up are the backend's; a backend
+// The program wakes once for the earliest due time, at the start of the
+// display frame after it when the backend has frames: every timer due by
+// then fires in that one wake-up, in due order, and a timer due within a frame
+// is never seen sooner than that frame's end anyway. Timers are never early. A
+// timer set from a handler for later in the same frame waits for the next
+// wake-up. The clock, the frames and the wake-up are the backend's; a backend
 // whose clock only moves when told fires the timers itself, through FireDue or
 // FireEarliest. A loop that comes late fires each due timer once, as window
 // timers do.
@@ -52,6 +55,6 @@ class TimerQueue {
   static Entry* Find(const TimerTarget* window, UINT_PTR id);
   static Entry* EarliestDue(uint64_t limit);
   static void Deliver(TimerTarget* window, UINT_PTR id, uint64_t sequence);
-  // Asks the backend to wake the timers at the earliest due time.
+  // Asks the backend to wake the timers for the earliest due time.
   static void Reschedule();
 };

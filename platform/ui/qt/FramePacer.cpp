@@ -1,24 +1,13 @@
 #include "platform/ui/qt/FramePacer.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
+#include "platform/ui/Backend.h"
+#include "platform/ui/qt/FrameClock.h"
 
 FramePacer::FramePacer(QWidget* window) : QObject(window), m_window(window) {
-  m_deferred.setSingleShot(true);
-  m_deferred.setTimerType(Qt::PreciseTimer);
-  connect(&m_deferred, &QTimer::timeout, this, &FramePacer::RepaintNow);
   window->installEventFilter(this);
-}
-
-int FramePacer::FrameMs() const {
-  const QScreen* screen = m_window->screen();
-  const double hertz = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
-  return std::clamp(static_cast<int>(std::lround(1000 / hertz)), 1, 50);
 }
 
 // The toolkit asks a top-level window to bring its backing store up to date
@@ -27,17 +16,12 @@ int FramePacer::FrameMs() const {
 // change made meanwhile into the held request.
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_window || event->type() != QEvent::UpdateRequest) return false;
-  const int frameMs = FrameMs();
-  if (m_sinceRepaint.isValid() && m_sinceRepaint.elapsed() < frameMs) {
-    if (!m_deferred.isActive()) m_deferred.start(static_cast<int>(frameMs - m_sinceRepaint.elapsed()));
+  const uint64_t frame = FrameClock::DisplayFrames().FrameOf(Backend::SteadyClockMicros());
+  if (m_painted && frame == m_paintedFrame) {
+    FrameClock::Instance().RepaintAtNextFrame(m_window);
     return true;
   }
-  m_deferred.stop();
-  m_sinceRepaint.start();
+  m_painted = true;
+  m_paintedFrame = frame;
   return false;
-}
-
-void FramePacer::RepaintNow() {
-  QEvent request(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(m_window, &request);
 }

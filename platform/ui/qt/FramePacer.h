@@ -2,11 +2,12 @@
 // Lets a top-level window repaint at most once per display frame. A program
 // may change its controls far more often (a clock of hundredths, a read-out of
 // a character every few milliseconds); each change still takes effect at
-// once, but what a frame would never show is not painted. Repaints asked for
-// within a frame of the last one are merged into one at the frame's end.
-#include <QElapsedTimer>
+// once, but what a frame would never show is not painted. A repaint asked for
+// in a frame that the window has painted already waits for the next frame's
+// start (FrameClock), and takes every change made meanwhile with it.
 #include <QObject>
-#include <QTimer>
+
+#include <cstdint>
 
 class QWidget;
 
@@ -19,10 +20,7 @@ class FramePacer : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  int FrameMs() const;
-  void RepaintNow();
-
   QWidget* m_window;
-  QElapsedTimer m_sinceRepaint;
-  QTimer m_deferred;
+  bool m_painted = false;
+  uint64_t m_paintedFrame = 0;
 };

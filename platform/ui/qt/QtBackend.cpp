@@ -7,50 +7,19 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
-
-#include <algorithm>
 
 #include "platform/base/ProgramPath.h"
 #include "platform/ui/CMenu.h"
-#include "platform/ui/TimerQueue.h"
+#include "platform/ui/qt/FrameClock.h"
 #include "platform/ui/qt/MenuBuilder.h"
 #include "platform/ui/qt/NativeWidget.h"
 #include "platform/ui/qt/TextCodec.h"
 
-namespace {
+FrameGrid QtBackend::Frames() { return FrameClock::DisplayFrames(); }
 
-constexpr uint64_t kMicrosPerMs = 1000;
+void QtBackend::WakeAt(uint64_t wakeMicros) { FrameClock::Instance().WakeTimersAt(wakeMicros); }
 
-QTimer& WakeUpTimer() {
-  static QTimer* timer = [] {
-    auto* made = new QTimer();             // lives as long as the program
-    made->setTimerType(Qt::PreciseTimer);  // never early, as window timers are never early
-    QObject::connect(made, &QTimer::timeout, [] { TimerQueue::FireDue(Backend::Current().NowMicros()); });
-    return made;
-  }();
-  return *timer;
-}
-
-}  // namespace
-
-void QtBackend::WakeAt(uint64_t dueMicros) {
-  const uint64_t now = NowMicros();
-  const uint64_t wait = dueMicros > now ? dueMicros - now : 0;
-  // A period past the toolkit's int milliseconds (NextDelay -1 is 4,294,967,295 ms)
-  // waits as long as it can, as the system's own timers do.
-  const int needed =
-      static_cast<int>(std::min<uint64_t>((wait + kMicrosPerMs - 1) / kMicrosPerMs, INT32_MAX));
-  // A repeating wake-up that already comes at the right time is left running:
-  // re-arming the toolkit timer on every 1 ms expiry costs more than the expiry.
-  QTimer& wakeUp = WakeUpTimer();
-  const int remaining = wakeUp.remainingTime();
-  if (wakeUp.isActive() && wakeUp.interval() == needed && remaining <= needed && remaining >= needed - 1)
-    return;
-  wakeUp.start(needed);
-}
-
-void QtBackend::NoWakeUp() { WakeUpTimer().stop(); }
+void QtBackend::NoWakeUp() { FrameClock::Instance().NoTimers(); }
 
 void QtBackend::RunModal(CDialog& dialog) {
   QEventLoop loop;

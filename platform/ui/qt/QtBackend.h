@@ -1,7 +1,8 @@
 #pragma once
-// The backend the program runs on: the system clock, a precise toolkit timer
-// for the window timers, nested event loops, and the toolkit's message boxes,
-// file dialogs and pop-up menus. CWinApp::Run installs it.
+// The backend the program runs on: the system clock, the display's frames,
+// which the window timers wake on (FrameClock), nested event loops, and the
+// toolkit's message boxes, file dialogs and pop-up menus. CWinApp::Run
+// installs it.
 #include <map>
 
 #include "platform/ui/Backend.h"
@@ -10,7 +11,8 @@ class QEventLoop;
 
 class QtBackend : public Backend {
  public:
-  void WakeAt(uint64_t dueMicros) override;
+  FrameGrid Frames() override;
+  void WakeAt(uint64_t wakeMicros) override;
   void NoWakeUp() override;
   void RunModal(CDialog& dialog) override;
   void EndModal(CDialog& dialog) override;

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QVariant>
 
 #include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/qt/StaticText.h"
 #include "platform/ui/qt/TextCodec.h"
 
 namespace {
@@ -24,6 +26,27 @@ std::string EncodeWhatCan(const QString& text) {
     i += length - 1;
   }
   return bytes;
+}
+
+// A plain one-line label, drawn straight into its contents, repaints only
+// where its old and new texts are drawn, a pixel wider for glyphs that reach
+// past their advance; QLabel would repaint all of it.
+void ShowOnLabel(QLabel* label, const QString& text) {
+  const bool plain = label->pixmap().isNull() && !label->wordWrap() && label->margin() == 0 &&
+                     label->indent() <= 0 && label->frameWidth() == 0;
+  if (text == label->text() || !plain) return label->setText(text);
+  const auto drawn = [label](const QString& shown) {
+    return label->style()
+        ->itemTextRect(label->fontMetrics(), label->contentsRect(), static_cast<int>(label->alignment()),
+                       label->isEnabled(), shown)
+        .adjusted(-1, -1, 1, 1);
+  };
+  const QRect before = drawn(label->text());
+  const bool held = label->testAttribute(Qt::WA_UpdatesDisabled);
+  label->setAttribute(Qt::WA_UpdatesDisabled, true);
+  label->setText(text);
+  label->setAttribute(Qt::WA_UpdatesDisabled, held);
+  label->update(before | drawn(text));
 }
 
 // A dialog's text is its caption.
@@ -47,8 +70,10 @@ QString WidgetText::Shown(QWidget* widget) {
 void WidgetText::Show(QWidget* widget, const QString& text) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget))
     button->setText(text);
+  else if (auto* multiLine = dynamic_cast<StaticText*>(widget))
+    multiLine->Show(text);
   else if (auto* label = qobject_cast<QLabel*>(widget))
-    label->setText(text);
+    ShowOnLabel(label, text);
   else if (auto* line = qobject_cast<QLineEdit*>(widget))
     line->setText(text);
   else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
@@ -58,11 +83,23 @@ void WidgetText::Show(QWidget* widget, const QString& text) {
 }
 
 void WidgetText::Set(QWidget* widget, std::string_view bytes) {
+  // A clock that sets the same time again costs nothing. An edit is set all
+  // the same: that moves its cursor and tells its owner.
+  if (qobject_cast<QLabel*>(widget) && IsSetTo(widget, bytes)) return;
   QString shown = TextCodec::ToDisplay(bytes);
   if (IsMultiLine(widget)) shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   Show(widget, shown);
   widget->setProperty(kBytesProperty, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   widget->setProperty(kShownProperty, Shown(widget));
+}
+
+// The widget shows what `bytes` were last set to, unedited since.
+bool WidgetText::IsSetTo(QWidget* widget, std::string_view bytes) {
+  const QVariant set = widget->property(kBytesProperty);
+  if (!set.isValid()) return false;
+  const QByteArray last = set.toByteArray();
+  return std::string_view(last.constData(), static_cast<size_t>(last.size())) == bytes &&
+         widget->property(kShownProperty).toString() == Shown(widget);
 }
 
 std::string WidgetText::Get(QWidget* widget) {

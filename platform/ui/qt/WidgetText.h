@@ -17,5 +17,6 @@ class WidgetText {
 
  private:
   static bool IsMultiLine(QWidget* widget);
+  static bool IsSetTo(QWidget* widget, std::string_view bytes);
   static void Show(QWidget* widget, const QString& text);
 };
