@@ -3,8 +3,10 @@
 // and reads back through a converter of its own as the very same line; a line
 // taken for UTF-8 is valid UTF-8 with a character beyond ASCII. And a file
 // reads as its CP932 form does: reading the input, and reading it with every
-// line that converts replaced by its CP932 form (and no byte-order mark),
-// give stores that write the same file.
+// line that converts replaced by its CP932 form, give stores that write the
+// same file. The byte-order mark stays in both: the reader takes one mark off
+// the first line whatever follows it, so a second mark (EF BB BF EF BB BF)
+// must not become the first.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -62,9 +64,11 @@ std::string Rewritten(MemoryFileSystem& files, const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string original(input);
-  if (input.substr(0, Utf8::kByteOrderMark.size()) == Utf8::kByteOrderMark)
-    input.remove_prefix(Utf8::kByteOrderMark.size());
   std::string converted;
+  if (input.substr(0, Utf8::kByteOrderMark.size()) == Utf8::kByteOrderMark) {
+    input.remove_prefix(Utf8::kByteOrderMark.size());
+    converted = Utf8::kByteOrderMark;
+  }
   for (size_t start = 0; start <= input.size();) {
     const size_t lf = input.find('\n', start);
     const size_t end = lf == std::string_view::npos ? input.size() : lf;
