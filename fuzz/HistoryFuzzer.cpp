@@ -3,8 +3,8 @@
 // the review and the learning tab then read through their public functions.
 //
 //   byte 0      bits 0-1: the file's version (1, 2, 0, 3); bit 2: no missed
-//               index; bits 3-4: the review's period (all time, 30 days, 7
-//               days, today)
+//               index; bits 3-4: the period of the review and of the figures
+//               checked beside all time's (all time, 30 days, 7 days, today)
 //   byte 1      ids a part of the statistics' read, less one
 //   each row    26 bytes in version 1, 36 in the others, little-endian:
 //               answered_at (8), question (8; 0 to 4 name the questions of a
@@ -44,6 +44,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MemoryFileSystem.h"
 #include "fuzz/ScratchFolder.h"
+#include "fuzz/SqliteMemory.h"
 #include "history/AnswerHistory.h"
 #include "history/HistorySchema.h"
 #include "history/LocalCalendar.h"
@@ -308,38 +309,44 @@ void CheckTimes(const AnswerLog& log, int64_t since, const Report& report) {
     FUZZ_CHECK(kind.figures.medianMs == ExpectedMedian(log, since, kind.key));
 }
 
-void CheckFigures(const AnswerLog& log) {
-  for (const Period period : kPeriods) {
-    const Report report = Statistics::Compute(log, period, kNowMs, WorkerThreads::CallerOnly);
-    const Figures& total = report.total;
-    FUZZ_CHECK(total.correct >= 0 && total.correct <= total.answered);
-    FUZZ_CHECK(period != Period::All || total.answered == static_cast<int64_t>(log.Size()));
-    CheckSum(total, report.byKind);
-    CheckSum(total, report.byGenre);
-    CheckTimes(log, PeriodStart(period, kNowMs), report);
-    int64_t charted = 0;
-    for (const Series::Bucket& bucket : report.series.buckets) charted += bucket.answered;
-    // The chart shows the last 30 days for the shorter periods too, and
-    // answers later than now in the last bucket.
-    if (period == Period::Last30Days || period == Period::All)
-      FUZZ_CHECK(charted == total.answered);
-    else
-      FUZZ_CHECK(charted >= total.answered);
-    FUZZ_CHECK(report.weakest.size() <= Statistics::kWeakest);
-    for (const WeakQuestion& weak : report.weakest)
-      FUZZ_CHECK(weak.Misses() >= 1 && weak.figures.answered <= total.answered);
-  }
+// The figures of `period`, checked against the log and against each other.
+Report CheckedFigures(const AnswerLog& log, Period period) {
+  Report report = Statistics::Compute(log, period, kNowMs, WorkerThreads::CallerOnly);
+  const Figures& total = report.total;
+  FUZZ_CHECK(total.correct >= 0 && total.correct <= total.answered);
+  FUZZ_CHECK(period != Period::All || total.answered == static_cast<int64_t>(log.Size()));
+  CheckSum(total, report.byKind);
+  CheckSum(total, report.byGenre);
+  CheckTimes(log, PeriodStart(period, kNowMs), report);
+  int64_t charted = 0;
+  for (const Series::Bucket& bucket : report.series.buckets) charted += bucket.answered;
+  // The chart shows the last 30 days for the shorter periods too, and
+  // answers later than now in the last bucket.
+  if (period == Period::Last30Days || period == Period::All)
+    FUZZ_CHECK(charted == total.answered);
+  else
+    FUZZ_CHECK(charted >= total.answered);
+  FUZZ_CHECK(report.weakest.size() <= Statistics::kWeakest);
+  for (const WeakQuestion& weak : report.weakest)
+    FUZZ_CHECK(weak.Misses() >= 1 && weak.figures.answered <= total.answered);
+  return report;
+}
+
+// Checks the figures of all time and of `chosen`; returns those of all time.
+Report CheckFigures(const AnswerLog& log, Period chosen) {
+  Report allTime = CheckedFigures(log, Period::All);
+  if (chosen != Period::All) CheckedFigures(log, chosen);
+  return allTime;
 }
 
 // Version 2 names genres by text: each name written, NULL as "", is one
 // group of all time with the answers that bear it.
-void CheckGenreNames(const AnswerLog& log, const std::vector<Row>& rows, int version) {
+void CheckGenreNames(const AnswerLog& log, const Report& allTime, const std::vector<Row>& rows, int version) {
   if (version != HistorySchema::kVersion) return;
   std::map<std::string, int64_t> written, read;
   for (const Row& row : rows)
     if (Fits(row, version)) ++written[row.genreName.value_or(AnswerLog::kNoGenre)];
-  for (const GroupFigures& genre :
-       Statistics::Compute(log, Period::All, kNowMs, WorkerThreads::CallerOnly).byGenre)
+  for (const GroupFigures& genre : allTime.byGenre)
     read[log.GenreNames().at(static_cast<size_t>(genre.key))] += genre.figures.answered;
   FUZZ_CHECK(written == read);
 }
@@ -365,8 +372,8 @@ void CheckStudy(const std::vector<MeasuredAnswer>& measured) {
 }
 
 // Every row is measured, in time order, equal times in id order; its buzz
-// point is known when both its columns hold numbers (-1 shown characters
-// reads as unknown).
+// point is known when both its columns hold numbers, and unknown (-1 shown
+// characters) when either is NULL, whatever the other holds.
 void CheckMeasured(AnswerHistory& history, std::vector<Row> rows, int version) {
   std::vector<MeasuredAnswer> measured;
   FUZZ_CHECK(history.ReadMeasured(measured).Ok() && measured.size() == rows.size());
@@ -377,8 +384,7 @@ void CheckMeasured(AnswerHistory& history, std::vector<Row> rows, int version) {
     const MeasuredAnswer& answer = measured[i];
     const bool buzzKnown = version == HistorySchema::kVersion && row.revealedChars && row.textChars;
     FUZZ_CHECK(answer.question == static_cast<uint64_t>(row.question));
-    FUZZ_CHECK((answer.revealedChars != MeasuredAnswer::kUnknownBuzz || row.revealedChars == -1) ==
-               buzzKnown);
+    FUZZ_CHECK(answer.revealedChars == (buzzKnown ? *row.revealedChars : MeasuredAnswer::kUnknownBuzz));
     FUZZ_CHECK(!buzzKnown || answer.textChars == *row.textChars);
     FUZZ_CHECK(answer.interrupted == (row.interrupted != 0));
   }
@@ -408,9 +414,12 @@ void CheckReview(const std::string& programPath, const std::vector<Row>& rows, i
   ClearFlags(store);
 }
 
-// No bulk page cache made for each connection, as SQLite makes by default:
-// the files are a few pages each. Before SQLite's first use.
-bool ConfigureSqlite() { return sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK; }
+// SQLite's memory from a heap of the target's own, and no bulk page cache
+// made for each connection, as SQLite makes by default: the files are a few
+// pages each. Before SQLite's first use.
+bool ConfigureSqlite() {
+  return UseCheckedHeapForSqlite() && sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+}
 
 }  // namespace
 
@@ -427,6 +436,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.size() < 2) return 0;
   const int version = kVersions[input[0] & 3];
+  const Period period = kPeriods[(input[0] >> 3) & 3];
   const int64_t idsAPart = 1 + static_cast<unsigned char>(input[1]);
   const std::vector<Row> rows = DecodeRows(input, version);
 
@@ -444,9 +454,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(read.outcome == HistoryRead::Read && static_cast<long>(log.Size()) == fitting);
     FUZZ_CHECK(read.skipped == rows.size() - log.Size());
     FUZZ_CHECK(std::is_sorted(log.AnsweredAt().begin(), log.AnsweredAt().end()));
-    CheckFigures(log);
-    CheckGenreNames(log, rows, version);
+    CheckGenreNames(log, CheckFigures(log, period), rows, version);
   }
-  CheckReview(ProgramPath::FromNative(native), rows, version, kPeriods[(input[0] >> 3) & 3]);
+  CheckReview(ProgramPath::FromNative(native), rows, version, period);
   return 0;
 }

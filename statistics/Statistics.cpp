@@ -192,6 +192,15 @@ Series::Step AllTimeStep(int64_t oldest, int64_t latest) {
   return Series::Month;
 }
 
+// An upper bound of the buckets from `start` through `latest`: a day is at
+// least 23 hours long, a month at least 28 days. A history with an answer
+// decades ahead charts tens of thousands of days, kept in one allocation.
+size_t BucketsAtMost(Series::Step step, int64_t start, int64_t latest) {
+  constexpr int64_t kShortestDayMs = 23 * 3600 * 1000LL;
+  const int64_t days[] = {1, 7, 28};
+  return static_cast<size_t>((latest - start) / (days[step] * kShortestDayMs) + 2);
+}
+
 int64_t BucketStart(Series::Step step, int64_t ms) {
   switch (step) {
     case Series::Day:
@@ -226,6 +235,7 @@ Series Statistics::SeriesOf(const AnswerLog& log, Period period, int64_t nowMs) 
     series.step = AllTimeStep(log.AnsweredAt().front(), latest);
     start = std::min(start, BucketStart(series.step, log.AnsweredAt().front()));
   }
+  series.buckets.reserve(BucketsAtMost(series.step, start, latest));
   for (; start <= latest; start = NextBucket(series.step, start)) series.buckets.push_back({start});
   Fill(log, series);
   return series;
