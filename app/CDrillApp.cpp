@@ -1,37 +1,33 @@
 #include "app/CDrillApp.h"
 
+#include <memory>
+#include <string>
+
 #include "app/MainWindow.h"
 #include "platform/ui/WinApi.h"
 #include "res/ProgramResources.h"
 
-CDrillApp::CDrillApp() = default;
-
-CDrillApp::~CDrillApp() = default;
-
-void CDrillApp::Prepare() {
-  if (m_prepared) return;
-  m_prepared = true;
-  Resources::Install(ProgramResources::Table());
-  if (!m_workFolder.Open(m_commandLine, WorkFolder::System::Read(), m_folderProblem)) return;
-  m_window = std::make_unique<MainWindow>(m_workFolder.Settings());
-  m_window->StartReading();
-}
-
+// The questions are read on a worker thread from the window's creation on,
+// while the window builds its controls; not before the toolkit has started,
+// which sets the process's locale, something no other thread may be running
+// through meanwhile.
 BOOL CDrillApp::InitInstance() {
-  Prepare();
+  Resources::Install(ProgramResources::Table());
   InitCommonControls();
   CWinApp::InitInstance();
-  if (!m_window) {
-    AfxMessageBox(m_folderProblem.c_str());
+  std::string problem;
+  if (!m_workFolder.Open(m_commandLine, WorkFolder::System::Read(), problem)) {
+    AfxMessageBox(problem.c_str());
     m_exitCode = 1;
     return FALSE;
   }
-  m_mainDialog = m_window.get();
+  auto mainDialog = std::make_unique<MainWindow>(m_workFolder.Settings());
+  mainDialog->StartReading();
+  m_mainDialog = mainDialog.get();
   m_pMainWnd = m_mainDialog;
   m_mainDialog->DoModal();
   m_pMainWnd = nullptr;
   m_mainDialog = nullptr;
-  m_window.reset();
   return FALSE;
 }
 

@@ -4,9 +4,6 @@
 // folder that the command line asks for and holding it for itself meanwhile.
 // The main window hands the settings dialog and the editor what they work on;
 // m_mainDialog only names the window while it runs.
-#include <memory>
-#include <string>
-
 #include "app/CommandLine.h"
 #include "app/WorkFolder.h"
 #include "platform/ui/CWinApp.h"
@@ -15,14 +12,6 @@ class MainWindow;
 
 class CDrillApp : public CWinApp {
  public:
-  CDrillApp();
-  ~CDrillApp() override;
-
-  // Opens the working folder and creates the main window, which starts reading
-  // the questions on a worker thread: main() calls it before the toolkit
-  // starts, so that the read runs meanwhile. Once only; a later call does
-  // nothing. A folder that cannot be used is said by InitInstance.
-  void Prepare();
   // Runs the main window to its end; FALSE, so that the program ends then. A
   // working folder that cannot be used, or that another TAVREL is using, is
   // said, and nothing is run.
@@ -34,9 +23,6 @@ class CDrillApp : public CWinApp {
   CommandLine m_commandLine;  // main() sets it before the run
 
  private:
-  bool m_prepared = false;
   WorkFolder m_workFolder;
-  std::string m_folderProblem;  // why the folder cannot be used; "" once it is open
-  std::unique_ptr<MainWindow> m_window;
   int m_exitCode = 0;
 };

@@ -3,9 +3,8 @@
 // ways it ends. It owns the question store, the settings and the answer
 // history for the program's whole run. The question file is read in
 // OnInitDialog before anything looks at the store, or, once StartReading asks
-// for it, on a worker thread while the toolkit starts and builds the window,
-// joined there. What happens to a question is decided by Quiz, ReadOut and
-// AnswerClock; the handlers here ask them and put the results on the controls.
+// for it, on a worker thread while the window is built, joined there. What happens to a question is decided
+// by Quiz, ReadOut and AnswerClock; the handlers here ask them and put the results on the controls.
 #include <cstdint>
 #include <string>
 

@@ -3,8 +3,8 @@
 // 100,000 questions, 忘れる前にもう一度出題する on and a history of 1,000,000
 // answers over them, which the window plans from at the start. Each start runs
 // in a fresh process (toolkit start-up included, on the offscreen platform),
-// in the program's order: the main window is created, and starts reading the
-// questions, before the toolkit starts. On the offscreen platform unless
+// in the program's order: the toolkit starts, then the main window is created
+// and starts reading the questions while it builds. On the offscreen platform unless
 // QT_QPA_PLATFORM names another (xcb under xvfb-run shows a real window).
 // Goal: the start with 100,000 questions within 1.3 x the empty one.
 #include <sys/wait.h>
@@ -51,8 +51,8 @@ std::string QuestionFileBytes() {
   return file;
 }
 
-// Milliseconds in a fresh process from the main window's creation, just
-// before the toolkit starts, to the window shown, in `folder`.
+// Milliseconds in a fresh process from the toolkit's start to the main
+// window shown, in `folder`.
 double StartInChild(const fs::path& folder) {
   int fds[2];
   if (::pipe(fds) != 0) std::abort();
@@ -61,9 +61,9 @@ double StartInChild(const fs::path& folder) {
     if (!std::freopen("/dev/null", "w", stderr)) std::abort();  // the toolkit's notes about offscreen
     fs::current_path(folder);
     const auto start = std::chrono::steady_clock::now();
+    TestDriver driver;  // starts the toolkit
     MainWindow window(SettingsFile(ProgramPath::FromNative((folder / "TAVREL.ini").string())));
     window.StartReading();
-    TestDriver driver;  // starts the toolkit
     driver.SetWallClock(kNow);
     if (!driver.Open(window)) std::abort();
     const double ms =
