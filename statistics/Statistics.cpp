@@ -104,8 +104,8 @@ TimeHistogram TimesOf(const AnswerLog& log, Range range) {
   return histogram;
 }
 
-// Most misses first, then the slowest median, then by identity so that the
-// order never depends on the hash table's.
+// Most misses first, then the slowest median, then by identity, so that the
+// order never depends on the order the questions were first met in.
 bool Weaker(const WeakQuestion& a, const WeakQuestion& b) {
   if (a.Misses() != b.Misses()) return a.Misses() > b.Misses();
   if (a.figures.medianMs != b.figures.medianMs) return a.figures.medianMs > b.figures.medianMs;

@@ -55,6 +55,12 @@ class MainWindowStart : public MainWindowTest, public ::testing::WithParamInterf
     if (onWorker) window->StartReading();
     ASSERT_TRUE(driver.Open(*window));
   }
+  // The window keeps `files`, which this fixture destroys before the base's
+  // members: the window goes first.
+  void TearDown() override {
+    window.reset();
+    MainWindowTest::TearDown();
+  }
   std::vector<std::string> Said() const {
     std::vector<std::string> texts;
     const std::vector<MessageBoxSeen>& boxes = driver.MessageBoxes();

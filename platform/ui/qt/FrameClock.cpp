@@ -27,8 +27,8 @@ FrameClock::FrameClock() {
   QObject::connect(&m_timer, &QTimer::timeout, [this] { Wake(); });
 }
 
-FrameGrid FrameClock::DisplayFrames() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
+FrameGrid FrameClock::DisplayFrames(const QWidget* window) {
+  const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   return FrameGrid::OfRefreshRate(screen ? screen->refreshRate() : 0);
 }
 
@@ -44,9 +44,10 @@ void FrameClock::NoTimers() {
 }
 
 void FrameClock::RepaintAtNextFrame(QWidget* window) {
+  const FrameGrid frames = DisplayFrames(window);
+  const uint64_t next = frames.StartOf(frames.FrameOf(Backend::SteadyClockMicros()) + 1);
+  m_heldWake = m_held.empty() ? next : std::min(m_heldWake, next);
   if (std::find(m_held.begin(), m_held.end(), window) == m_held.end()) m_held.emplace_back(window);
-  const FrameGrid frames = DisplayFrames();
-  m_heldWake = frames.StartOf(frames.FrameOf(Backend::SteadyClockMicros()) + 1);
   Arm();
 }
 

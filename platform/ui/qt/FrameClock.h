@@ -3,9 +3,10 @@
 // display frame. A wake-up posts the repaints that FramePacer held back, then
 // fires every window timer due by then (TimerQueue): the repaints run once the
 // timers are done, so what came due in a frame is painted once, at the start
-// of the next, in the same wake-up. The frames are the primary screen's, laid
-// on the steady clock (Backend::SteadyClockMicros), which is also the
-// backend's clock.
+// of the next, in the same wake-up. Timers wake on the primary screen's
+// frames, a held repaint on those of its window's screen; frames are laid on
+// the steady clock (Backend::SteadyClockMicros), which is also the backend's
+// clock.
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -18,7 +19,9 @@
 class FrameClock {
  public:
   static FrameClock& Instance();
-  static FrameGrid DisplayFrames();
+  // The frames of the screen that `window` shows on; the primary screen's
+  // without a window.
+  static FrameGrid DisplayFrames(const QWidget* window = nullptr);
 
   // Wakes the window timers at `wakeMicros` on the steady clock, or not at all.
   void WakeTimersAt(uint64_t wakeMicros);

@@ -16,7 +16,7 @@ FramePacer::FramePacer(QWidget* window) : QObject(window), m_window(window) {
 // change made meanwhile into the held request.
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_window || event->type() != QEvent::UpdateRequest) return false;
-  const uint64_t frame = FrameClock::DisplayFrames().FrameOf(Backend::SteadyClockMicros());
+  const uint64_t frame = FrameClock::DisplayFrames(m_window).FrameOf(Backend::SteadyClockMicros());
   if (m_painted && frame == m_paintedFrame) {
     FrameClock::Instance().RepaintAtNextFrame(m_window);
     return true;

@@ -84,16 +84,19 @@ int StaticText::FirstChangedTop(const QString& text) const {
   return bottom;
 }
 
+void SetTextRepainting(QLabel& label, const QString& text, const QRect& changed) {
+  const bool held = label.testAttribute(Qt::WA_UpdatesDisabled);
+  label.setAttribute(Qt::WA_UpdatesDisabled, true);
+  label.setText(text);
+  label.setAttribute(Qt::WA_UpdatesDisabled, held);
+  label.update(changed);
+}
+
+// The part above the first changed line is already on screen as it will stay.
 void StaticText::Show(const QString& text) {
   if (text == this->text()) return;
   const int top = FirstChangedTop(text);
-  // QLabel repaints the whole label on a new text; the part above `top` is
-  // already on screen as it will stay.
-  const bool held = testAttribute(Qt::WA_UpdatesDisabled);
-  setAttribute(Qt::WA_UpdatesDisabled, true);
-  setText(text);
-  setAttribute(Qt::WA_UpdatesDisabled, held);
-  update(QRect(0, top, width(), height() - top));
+  SetTextRepainting(*this, text, QRect(0, top, width(), height() - top));
 }
 
 void StaticText::paintEvent(QPaintEvent* event) {

@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+// Sets `label`'s text and repaints only `changed`, where QLabel would
+// repaint all of the label.
+void SetTextRepainting(QLabel& label, const QString& text, const QRect& changed);
+
 class StaticText : public QLabel {
  public:
   explicit StaticText(QWidget* parent) : QLabel(parent) {}

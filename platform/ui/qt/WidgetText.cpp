@@ -41,12 +41,7 @@ void ShowOnLabel(QLabel* label, const QString& text) {
                        label->isEnabled(), shown)
         .adjusted(-1, -1, 1, 1);
   };
-  const QRect before = drawn(label->text());
-  const bool held = label->testAttribute(Qt::WA_UpdatesDisabled);
-  label->setAttribute(Qt::WA_UpdatesDisabled, true);
-  label->setText(text);
-  label->setAttribute(Qt::WA_UpdatesDisabled, held);
-  label->update(before | drawn(text));
+  SetTextRepainting(*label, text, drawn(label->text()) | drawn(text));
 }
 
 // A dialog's text is its caption.
