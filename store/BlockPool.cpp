@@ -1,14 +1,18 @@
 #include "store/BlockPool.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/base/PresentPages.h"
 
 namespace {
 
-// Slabs come with all their pages present (a load fills them at once); a
-// larger slab saves calls, and a smaller one wastes less of the last slab.
-constexpr size_t kSlabSize = 256 * 1024;
+// Slabs come with all their pages present (a load fills them at once). They
+// grow from a small one to a huge page each, doubling: a few questions take
+// 256 KB, while a load of megabytes takes huge pages, where bringing its
+// small pages in one by one was most of the load's time.
+constexpr size_t kFirstSlab = 256 * 1024;
+constexpr size_t kLargestSlab = PresentPages::kHugePage;
 constexpr size_t kClasses = BlockPool::kLargest / BlockPool::kStep + 1;
 
 struct FreeBlock {
@@ -19,6 +23,7 @@ struct Pool {
   FreeBlock* free[kClasses] = {};
   char* bump = nullptr;
   char* bumpEnd = nullptr;
+  size_t nextSlab = kFirstSlab;
 };
 
 // One pool a thread, so that a store may be filled on a worker thread while
@@ -49,9 +54,11 @@ void* BlockPool::Allocate(size_t size) {
   }
   const size_t bytes = sizeClass * kStep;
   if (pool.bump == nullptr || static_cast<size_t>(pool.bumpEnd - pool.bump) < bytes) {
-    void* slab = PresentPages::Allocate(kSlabSize);  // slabs live as long as the program
-    pool.bump = static_cast<char*>(slab ? slab : ::operator new(kSlabSize));
-    pool.bumpEnd = pool.bump + kSlabSize;
+    const size_t slabSize = pool.nextSlab;
+    pool.nextSlab = std::min(slabSize * 2, kLargestSlab);
+    void* slab = PresentPages::Allocate(slabSize);  // slabs live as long as the program
+    pool.bump = static_cast<char*>(slab ? slab : ::operator new(slabSize));
+    pool.bumpEnd = pool.bump + slabSize;
   }
   void* block = pool.bump;
   pool.bump += bytes;

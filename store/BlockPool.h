@@ -1,6 +1,7 @@
 #pragma once
 // Memory for the store's many small pieces, its records and their texts.
-// Blocks come in sizes of 8-byte steps, carved from 256 KB slabs; each block is
+// Blocks come in sizes of 8-byte steps, carved from slabs that grow from
+// 256 KB to a huge page (PresentPages::kHugePage); each block is
 // released on its own to a free list of its size and handed out again from
 // there. A load of 100,000 questions takes over half a million such blocks,
 // which the heap hands out several times slower. Blocks over kLargest bytes

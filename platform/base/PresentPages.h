@@ -9,6 +9,13 @@
 
 namespace PresentPages {
 
+// The size of a huge page: an allocation of whole huge pages is placed on a
+// huge page's boundary and asked for in huge pages, which the system gives
+// where transparent huge pages are on ("always" or "madvise"). Each stands
+// for 512 small pages: one fault to bring in, one entry in the processor's
+// page cache. Elsewhere the memory still comes with its small pages present.
+constexpr size_t kHugePage = 2 * 1024 * 1024;
+
 // `bytes` (a multiple of the page size) of zeroed memory with every page
 // present; nullptr when the system has none to give.
 void* Allocate(size_t bytes);
