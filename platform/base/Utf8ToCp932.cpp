@@ -9,6 +9,9 @@
 namespace {
 
 constexpr uint16_t kNoForm = 0xFFFF;  // 0xFF leads no two-byte CP932 character
+// A two-byte form's second byte: no other second byte makes a CP932 character.
+constexpr int kFirstTrail = 0x40;
+constexpr int kLastTrail = 0xFC;
 
 // The CP932 form of every character that has one reading back as itself,
 // taken once from the converter: a question file in UTF-8 converts each of
@@ -34,7 +37,7 @@ class FormTable {
     };
     for (int byte = 0; byte < 0x100; ++byte) take(std::string(1, static_cast<char>(byte)), byte);
     for (int lead = 0x81; lead < 0xFF; ++lead)
-      for (int trail = 0; trail < 0x100; ++trail) {
+      for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
         const char form[] = {static_cast<char>(lead), static_cast<char>(trail)};
         take(std::string_view(form, 2), static_cast<uint16_t>(lead << 8 | trail));
       }
@@ -47,6 +50,19 @@ class FormTable {
  private:
   std::vector<uint16_t> m_forms;  // indexed by code point
 };
+
+// Most characters of Japanese text, decoded in place: three bytes whose lead
+// keeps them clear of overlong forms and surrogates (E1-EC, EE-EF). 0 for
+// anything else, which DecodeCharacter then decides.
+size_t ThreeBytesAt(std::string_view text, size_t at, char32_t& character) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0xE1 || lead > 0xEF || lead == 0xED || text.size() - at < 3) return 0;
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  const auto third = static_cast<unsigned char>(text[at + 2]);
+  if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
+  character = static_cast<char32_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
+  return 3;
+}
 
 // Built on the first character beyond ASCII: files of pure CP932 seldom need it.
 const FormTable& Forms() {
@@ -71,22 +87,23 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
   char32_t first;
   if (i < text.size() && DecodeCharacter(text, i, first) == 0) return Conversion::Invalid;
   cp932.assign(text.data(), i);
+  if (i == text.size()) return Conversion::Ascii;
   cp932.resize(text.size());  // no character's form is longer than its UTF-8
   char* out = cp932.data() + i;
-  bool multiByte = false;
+  const FormTable& forms = Forms();
   bool refused = false;
   while (i < text.size()) {
     char32_t character;
-    const size_t length = DecodeCharacter(text, i, character);
+    size_t length = ThreeBytesAt(text, i, character);
+    if (length == 0) length = DecodeCharacter(text, i, character);
     if (length == 0) return Conversion::Invalid;
     i += length;
     if (length == 1) {
       *out++ = static_cast<char>(character);
       continue;
     }
-    multiByte = true;
     // Past a refused character the rest is only checked: is the text UTF-8?
-    const uint16_t form = refused ? kNoForm : Forms().FormOf(character);
+    const uint16_t form = refused ? kNoForm : forms.FormOf(character);
     if (form == kNoForm) {
       refused = true;
       continue;
@@ -95,7 +112,7 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
     *out++ = static_cast<char>(form & 0xFF);
   }
   cp932.resize(out - cp932.data());
-  return !multiByte ? Conversion::Ascii : refused ? Conversion::Refused : Conversion::Converted;
+  return refused ? Conversion::Refused : Conversion::Converted;
 }
 
 }  // namespace Utf8
