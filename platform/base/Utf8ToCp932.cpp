@@ -24,7 +24,7 @@ constexpr int kLastTrail = 0xFC;
 // form is longer than its character's UTF-8 (the table would not take it).
 class FormTable {
  public:
-  FormTable() : m_forms(0x10000, kNoForm) {
+  FormTable() : m_forms(kCharacters, kNoForm) {
     IconvConverter decoder("UTF-8", "CP932");
     IconvConverter encoder("CP932", "UTF-8");
     std::string utf8, back;
@@ -43,9 +43,11 @@ class FormTable {
       }
   }
 
-  uint16_t FormOf(char32_t character) const {
-    return character < m_forms.size() ? m_forms[character] : kNoForm;
-  }
+  // The forms of U+0000 to U+FFFF, indexed by code point. A converter keeps
+  // the pointer in a variable of its own: through a member, each byte it
+  // writes would have the compiler read the member again.
+  const uint16_t* ByCodePoint() const { return m_forms.data(); }
+  static constexpr char32_t kCharacters = 0x10000;
 
  private:
   std::vector<uint16_t> m_forms;  // indexed by code point
@@ -90,7 +92,7 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
   if (i == text.size()) return Conversion::Ascii;
   cp932.resize(text.size());  // no character's form is longer than its UTF-8
   char* out = cp932.data() + i;
-  const FormTable& forms = Forms();
+  const uint16_t* const forms = Forms().ByCodePoint();
   bool refused = false;
   while (i < text.size()) {
     char32_t character;
@@ -103,7 +105,7 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
       continue;
     }
     // Past a refused character the rest is only checked: is the text UTF-8?
-    const uint16_t form = refused ? kNoForm : forms.FormOf(character);
+    const uint16_t form = refused || character >= FormTable::kCharacters ? kNoForm : forms[character];
     if (form == kNoForm) {
       refused = true;
       continue;
