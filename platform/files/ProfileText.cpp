@@ -78,33 +78,32 @@ ParsedLine Parse(std::string_view line) {
 }  // namespace
 
 struct ProfileText::Place {
-  size_t key = kNone;       // the line of the first matching key
-  size_t insertAt = kNone;  // the line after the first occurrence's last key or header
+  size_t keyStart = kNone;  // the first matching key's line, from its start
+  size_t keyEnd = kNone;    // to past its line end
+  size_t insertAt = kNone;  // the end of the first occurrence's last key or header line
 };
 
-ProfileText::ProfileText(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const size_t end = bytes.find('\n');
-    const size_t length = end == kNone ? bytes.size() : end + 1;
-    m_lines.emplace_back(bytes.substr(0, length));
-    bytes.remove_prefix(length);
-  }
-}
+ProfileText::ProfileText(std::string_view bytes) : m_bytes(bytes) {}
 
+// The lines are walked in place, each with its line end (the last may have none).
 ProfileText::Place ProfileText::Locate(std::string_view section, std::string_view key) const {
   Place place;
   bool inSection = false;       // under a header with the section's name
   bool inFirstSection = false;  // under the first such header
-  for (size_t i = 0; i < m_lines.size(); ++i) {
-    const ParsedLine line = Parse(m_lines[i]);
+  const std::string_view bytes(m_bytes);
+  for (size_t start = 0, end = 0; start < bytes.size(); start = end) {
+    const size_t lineFeed = bytes.find('\n', start);
+    end = lineFeed == kNone ? bytes.size() : lineFeed + 1;
+    const ParsedLine line = Parse(bytes.substr(start, end - start));
     if (line.kind == LineKind::Section) {
       inSection = SameName(line.name, section);
       inFirstSection = inSection && place.insertAt == kNone;
-      if (inFirstSection) place.insertAt = i + 1;
+      if (inFirstSection) place.insertAt = end;
     } else if (line.kind == LineKind::Key && inSection) {
-      if (inFirstSection) place.insertAt = i + 1;
+      if (inFirstSection) place.insertAt = end;
       if (SameName(line.name, key)) {
-        place.key = i;
+        place.keyStart = start;
+        place.keyEnd = end;
         return place;
       }
     }
@@ -114,8 +113,8 @@ ProfileText::Place ProfileText::Locate(std::string_view section, std::string_vie
 
 bool ProfileText::Find(std::string_view section, std::string_view key, std::string& value) const {
   const Place place = Locate(section, key);
-  if (place.key == kNone) return false;
-  value = Parse(m_lines[place.key]).value;
+  if (place.keyStart == kNone) return false;
+  value = Parse(std::string_view(m_bytes).substr(place.keyStart, place.keyEnd - place.keyStart)).value;
   return true;
 }
 
@@ -123,30 +122,23 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
   std::string line;
   line.append(key).append("=").append(value).append("\r\n");
   const Place place = Locate(section, key);
-  if (place.key != kNone) {
-    m_lines[place.key] = line;
+  if (place.keyStart != kNone) {
+    m_bytes.replace(place.keyStart, place.keyEnd - place.keyStart, line);
   } else if (place.insertAt != kNone) {
-    EndLine(place.insertAt - 1);
-    m_lines.insert(m_lines.begin() + place.insertAt, line);
+    m_bytes.insert(EndLine(place.insertAt), line);
   } else {
-    if (!m_lines.empty()) EndLine(m_lines.size() - 1);
-    m_lines.push_back(std::string("[").append(section).append("]\r\n"));
-    m_lines.push_back(line);
+    EndLine(m_bytes.size());
+    m_bytes.append("[").append(section).append("]\r\n").append(line);
   }
 }
 
-// Gives a last line without an end its CR LF, so that a line can follow it.
-void ProfileText::EndLine(size_t index) {
-  std::string& line = m_lines[index];
-  const char last = line.empty() ? '\0' : line.back();
-  if (last == '\r')
-    line += '\n';
-  else if (last != '\n')
-    line += "\r\n";
+// Gives the line that ends at `end` its CR LF when it is the last and has no
+// line end, so that a line can follow it; returns where that line now ends.
+size_t ProfileText::EndLine(size_t end) {
+  if (end == 0 || m_bytes[end - 1] == '\n') return end;
+  const char* lineEnd = m_bytes[end - 1] == '\r' ? "\n" : "\r\n";
+  m_bytes.insert(end, lineEnd);
+  return end + std::char_traits<char>::length(lineEnd);
 }
 
-std::string ProfileText::Bytes() const {
-  std::string bytes;
-  for (const std::string& line : m_lines) bytes += line;
-  return bytes;
-}
+std::string ProfileText::Bytes() const { return m_bytes; }

@@ -12,7 +12,6 @@
 // A line without '=' in a section is no key. Lines may end in CR LF or LF.
 #include <string>
 #include <string_view>
-#include <vector>
 
 class ProfileText {
  public:
@@ -32,7 +31,7 @@ class ProfileText {
  private:
   struct Place;
   Place Locate(std::string_view section, std::string_view key) const;
-  void EndLine(size_t index);
+  size_t EndLine(size_t end);
 
-  std::vector<std::string> m_lines;  // each with its line end; the last may have none
+  std::string m_bytes;  // the text as it stands: a look-up walks its lines in place
 };
