@@ -39,7 +39,7 @@ void* OnHugePages(size_t bytes) {
 }  // namespace
 
 void* Allocate(size_t bytes) {
-  return bytes % kHugePage == 0 ? OnHugePages(bytes) : Mapped(bytes, MAP_POPULATE);
+  return bytes != 0 && bytes % kHugePage == 0 ? OnHugePages(bytes) : Mapped(bytes, MAP_POPULATE);
 }
 
 }  // namespace PresentPages
