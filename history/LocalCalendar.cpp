@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -22,12 +23,15 @@ std::tm Local(int64_t ms) {
 
 // The start of the date that `date` names once its fields are normalised
 // (day 0 is the last of the month before, month 12 January of the next year).
+// A day at either end of what 64-bit milliseconds hold, which only a damaged
+// history reaches, starts at the last whole second that they hold.
 int64_t Midnight(std::tm date) {
   date.tm_hour = 0;
   date.tm_min = 0;
   date.tm_sec = 0;
   date.tm_isdst = -1;  // whichever offset holds at that midnight
-  return static_cast<int64_t>(std::mktime(&date)) * 1000;
+  constexpr int64_t kFarthestSeconds = std::numeric_limits<int64_t>::max() / 1000;
+  return std::clamp<int64_t>(std::mktime(&date), -kFarthestSeconds, kFarthestSeconds) * 1000;
 }
 
 }  // namespace

@@ -29,4 +29,27 @@ TEST(LocalDayAt, FarInstantsKeepTheOrderOfDays) {
   EXPECT_EQ(LocalDayAt(20000.5), 20000);
 }
 
+// A damaged history may hold any instant: the days, weeks and months around
+// the ends of 64-bit milliseconds start within them, on the same side of 1970.
+TEST(LocalCalendar, TheEndsOfTimeStartTheirDaysWithinThem) {
+  const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const int64_t lowest = std::numeric_limits<int64_t>::min();
+  const int64_t highest = std::numeric_limits<int64_t>::max();
+  struct Case {
+    const char* name;
+    int64_t start;
+    bool past;
+  };
+  const Case cases[] = {
+      {"day_of_lowest", LocalCalendar::DayStart(lowest), true},
+      {"week_of_lowest", LocalCalendar::WeekStart(lowest), true},
+      {"month_of_lowest", LocalCalendar::MonthStart(lowest), true},
+      {"week_before_lowest", LocalCalendar::AddDays(lowest, -7), true},
+      {"day_of_highest", LocalCalendar::DayStart(highest), false},
+      {"week_after_highest", LocalCalendar::AddDays(highest, 7), false},
+      {"month_after_highest", LocalCalendar::AddMonths(highest, 1), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.start < 0, c.past) << c.name << ": " << c.start;
+}
+
 }  // namespace
