@@ -201,72 +201,87 @@ void BindGenre(sqlite3_stmt* insert, int column, const Row& row, int version) {
                       SQLITE_STATIC);
 }
 
-void Insert(sqlite3* db, const std::vector<Row>& rows, int version) {
-  const bool first = version == HistorySchema::kFirstVersion;
-  sqlite3_stmt* insert = nullptr;
-  Check(db, sqlite3_prepare_v2(db,
-                               first ? "INSERT INTO answers VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
-                                     : "INSERT INTO answers VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
-                               -1, &insert, nullptr));
-  for (const Row& row : rows) {
-    const int64_t values[] = {row.id, row.answeredAt, row.question, row.kind};
-    for (int i = 0; i < 4; ++i) sqlite3_bind_int64(insert, i + 1, values[i]);
-    BindGenre(insert, 5, row, version);
-    sqlite3_bind_int64(insert, 6, row.correct);
-    sqlite3_bind_int64(insert, 7, row.answerMs);
-    if (!first) {
-      BindOptional(insert, 8, row.revealedChars);
-      BindOptional(insert, 9, row.textChars);
-      sqlite3_bind_int64(insert, 10, row.interrupted);
-    }
-    Check(db, sqlite3_step(insert), SQLITE_DONE);
-    sqlite3_reset(insert);
+// A statement of a connection that lives as long as the process.
+sqlite3_stmt* Prepared(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(db, sqlite3_prepare_v2(db, sql, -1, &statement, nullptr));
+  return statement;
+}
+
+void Run(sqlite3* db, sqlite3_stmt* statement) {
+  Check(db, sqlite3_step(statement), SQLITE_DONE);
+  sqlite3_reset(statement);
+}
+
+// An empty history in memory, of version 1's table or of the current one,
+// with the missed index or without, made once: each input's rows go in within
+// a transaction that is rolled back once the file is written, so that every
+// input starts from the same pages, and no statement or schema is parsed again.
+class EmptyHistory {
+ public:
+  EmptyHistory(bool versionOne, bool missedIndex) : m_versionOne(versionOne) {
+    Check(m_db, sqlite3_open(":memory:", &m_db));
+    Execute(m_db, versionOne ? HistorySchema::kCreateVersionOneAnswers : HistorySchema::kCreateAnswers);
+    if (missedIndex) Execute(m_db, HistorySchema::kCreateMissedIndex);
+    m_begin = Prepared(m_db, "BEGIN");
+    m_rollback = Prepared(m_db, "ROLLBACK");
+    m_insert =
+        Prepared(m_db, versionOne ? "INSERT INTO answers VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)"
+                                  : "INSERT INTO answers VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
   }
-  sqlite3_finalize(insert);
-}
 
-// An empty history of version 1's table or of the current one, with the
-// missed index or without, made once in memory: each input starts from a copy.
-const std::string& EmptyHistory(bool versionOne, bool missedIndex) {
-  static std::string made[2][2];
-  std::string& bytes = made[versionOne][missedIndex];
-  if (!bytes.empty()) return bytes;
-  sqlite3* db = nullptr;
-  Check(db, sqlite3_open(":memory:", &db));
-  Execute(db, versionOne ? HistorySchema::kCreateVersionOneAnswers : HistorySchema::kCreateAnswers);
-  if (missedIndex) Execute(db, HistorySchema::kCreateMissedIndex);
-  sqlite3_int64 size = 0;
-  unsigned char* serialized = sqlite3_serialize(db, "main", &size, 0);
-  bytes.assign(reinterpret_cast<const char*>(serialized), static_cast<size_t>(size));
-  sqlite3_free(serialized);
-  sqlite3_close(db);
-  return bytes;
-}
+  ~EmptyHistory() {
+    for (sqlite3_stmt* statement : {m_begin, m_rollback, m_insert}) sqlite3_finalize(statement);
+    sqlite3_close(m_db);
+  }
+  EmptyHistory(const EmptyHistory&) = delete;
+  EmptyHistory& operator=(const EmptyHistory&) = delete;
 
-// Builds the history in memory from its empty copy and writes the file in
-// one go: no journal, no sync, no page of it written twice.
+  // Writes the file of `rows` at `native`, its user_version `version`.
+  void Write(const std::string& native, const std::vector<Row>& rows, int version) {
+    Run(m_db, m_begin);
+    for (const Row& row : rows) Insert(row, version);
+    // A database in memory hands out its pages as they stand, the
+    // transaction's too.
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(m_db, "main", &size, 0);
+    FUZZ_CHECK(bytes && size >= 100);
+    // The user_version, big-endian at offset 60 of the file's header: set in
+    // the copy, where a PRAGMA would cost a statement.
+    for (int i = 0; i < 4; ++i)
+      bytes[60 + i] = static_cast<unsigned char>(static_cast<uint32_t>(version) >> (24 - 8 * i));
+    std::FILE* file = std::fopen(native.c_str(), "wb");
+    FUZZ_CHECK(file && std::fwrite(bytes, 1, static_cast<size_t>(size), file) == static_cast<size_t>(size));
+    FUZZ_CHECK(std::fclose(file) == 0);
+    sqlite3_free(bytes);
+    Run(m_db, m_rollback);
+  }
+
+ private:
+  void Insert(const Row& row, int version) {
+    const int64_t values[] = {row.id, row.answeredAt, row.question, row.kind};
+    for (int i = 0; i < 4; ++i) sqlite3_bind_int64(m_insert, i + 1, values[i]);
+    BindGenre(m_insert, 5, row, version);
+    sqlite3_bind_int64(m_insert, 6, row.correct);
+    sqlite3_bind_int64(m_insert, 7, row.answerMs);
+    if (!m_versionOne) {
+      BindOptional(m_insert, 8, row.revealedChars);
+      BindOptional(m_insert, 9, row.textChars);
+      sqlite3_bind_int64(m_insert, 10, row.interrupted);
+    }
+    Run(m_db, m_insert);
+  }
+
+  bool m_versionOne;
+  sqlite3* m_db = nullptr;
+  sqlite3_stmt* m_begin = nullptr;
+  sqlite3_stmt* m_rollback = nullptr;
+  sqlite3_stmt* m_insert = nullptr;
+};
+
 void WriteDatabase(const std::string& native, const std::vector<Row>& rows, int version, bool missedIndex) {
-  const std::string& empty = EmptyHistory(version == HistorySchema::kFirstVersion, missedIndex);
-  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(empty.size()));
-  std::copy(empty.begin(), empty.end(), copy);
-  // The user_version, big-endian at offset 60 of the file's header: set in
-  // the copy, where a PRAGMA would cost a statement.
-  for (int i = 0; i < 4; ++i)
-    copy[60 + i] = static_cast<unsigned char>(static_cast<uint32_t>(version) >> (24 - 8 * i));
-  sqlite3* db = nullptr;
-  Check(db, sqlite3_open(":memory:", &db));
-  Check(db, sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(empty.size()),
-                                static_cast<sqlite3_int64>(empty.size()),
-                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
-  Execute(db, "BEGIN");
-  Insert(db, rows, version);
-  Execute(db, "COMMIT");
-  sqlite3_int64 size = 0;
-  const unsigned char* bytes = sqlite3_serialize(db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
-  std::FILE* file = std::fopen(native.c_str(), "wb");
-  FUZZ_CHECK(file && std::fwrite(bytes, 1, static_cast<size_t>(size), file) == static_cast<size_t>(size));
-  FUZZ_CHECK(std::fclose(file) == 0);
-  sqlite3_close(db);
+  static EmptyHistory histories[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
+  histories[version == HistorySchema::kFirstVersion][missedIndex].Write(native, rows, version);
 }
 
 bool Fits(const Row& row, int version) {

@@ -12,10 +12,13 @@ constexpr int64_t kSecondsPerDay = 24 * 3600;
 // 270,000 years either way: their milliseconds and day numbers fit with room
 // to spare. Farther ones, which only a damaged history holds, are on these days.
 constexpr double kFarthestDays = 1e8;
+// The seconds whose milliseconds fit in 64 bits.
+constexpr int64_t kFarthestSeconds = std::numeric_limits<int64_t>::max() / 1000;
+
+int64_t SecondsOf(int64_t ms) { return ms / 1000 - (ms % 1000 < 0 ? 1 : 0); }  // rounded down
 
 std::tm Local(int64_t ms) {
-  const int64_t seconds = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);  // rounded down
-  const std::time_t time = static_cast<std::time_t>(seconds);
+  const std::time_t time = static_cast<std::time_t>(SecondsOf(ms));
   std::tm local{};
   localtime_r(&time, &local);
   return local;
@@ -30,18 +33,34 @@ int64_t Midnight(std::tm date) {
   date.tm_min = 0;
   date.tm_sec = 0;
   date.tm_isdst = -1;  // whichever offset holds at that midnight
-  constexpr int64_t kFarthestSeconds = std::numeric_limits<int64_t>::max() / 1000;
   return std::clamp<int64_t>(std::mktime(&date), -kFarthestSeconds, kFarthestSeconds) * 1000;
+}
+
+// The start of the day `days` after the one that holds `ms`, whose local time
+// is `local`. Where the offset of `ms` holds there too, that day starts whole
+// days of 24 hours after the midnight that the offset gives `ms`'s day, and
+// one localtime_r confirms it: a chart walks thousands of days, and mktime
+// costs several. Else (a change of summer time between, a day that does not
+// start at midnight) mktime finds it.
+int64_t DayStartAfter(int64_t ms, std::tm local, int days) {
+  const int64_t sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+  const int64_t guess = SecondsOf(ms) - sinceMidnight + int64_t{days} * kSecondsPerDay;
+  if (guess > -kFarthestSeconds / 2 && guess < kFarthestSeconds / 2) {
+    const std::tm there = Local(guess * 1000);
+    if (there.tm_gmtoff == local.tm_gmtoff && there.tm_hour == 0 && there.tm_min == 0 && there.tm_sec == 0)
+      return guess * 1000;
+  }
+  local.tm_mday += days;
+  return Midnight(local);
 }
 
 }  // namespace
 
-int64_t LocalCalendar::DayStart(int64_t ms) { return Midnight(Local(ms)); }
+int64_t LocalCalendar::DayStart(int64_t ms) { return DayStartAfter(ms, Local(ms), 0); }
 
 int64_t LocalCalendar::WeekStart(int64_t ms) {
-  std::tm date = Local(ms);
-  date.tm_mday -= (date.tm_wday + 6) % 7;  // days since Monday
-  return Midnight(date);
+  const std::tm date = Local(ms);
+  return DayStartAfter(ms, date, -((date.tm_wday + 6) % 7));  // back to Monday
 }
 
 int64_t LocalCalendar::MonthStart(int64_t ms) {
@@ -50,11 +69,7 @@ int64_t LocalCalendar::MonthStart(int64_t ms) {
   return Midnight(date);
 }
 
-int64_t LocalCalendar::AddDays(int64_t ms, int days) {
-  std::tm date = Local(ms);
-  date.tm_mday += days;
-  return Midnight(date);
-}
+int64_t LocalCalendar::AddDays(int64_t ms, int days) { return DayStartAfter(ms, Local(ms), days); }
 
 int64_t LocalCalendar::AddMonths(int64_t ms, int months) {
   std::tm date = Local(ms);

@@ -1,9 +1,12 @@
-// Local days of instants far beyond any real answer, as a damaged history may
-// hold them: each still has a day, and days never go back as time goes on.
+// Local days as the zone's clock lays them out, across its changes of summer
+// time; and days of instants far beyond any real answer, as a damaged history
+// may hold them: each still has a day, and days never go back as time goes on.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "history/LocalCalendar.h"
 #include "tests/support/TimeZone.h"
@@ -11,6 +14,46 @@
 namespace {
 
 constexpr double kMsPerDay = 86400000;
+
+// The local date of an instant, as year * 10000 + month * 100 + day.
+int DateOf(int64_t ms) {
+  const time_t seconds = static_cast<time_t>(ms / 1000);
+  tm local{};
+  localtime_r(&seconds, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+// A day starts at the first second whose local date is its own, whatever the
+// clock did the night before: walked a day and a week at a time through two
+// years, and found from within the day, each day's start is that second.
+TEST(LocalCalendar, DaysStartAtTheFirstSecondOfTheirDate) {
+  struct Case {
+    const char* name;
+    const char* zone;
+  };
+  const Case cases[] = {
+      {"changes_at_night", "CET-1CEST,M3.5.0,M10.5.0/3"},
+      {"southern_summer", "AEST-10AEDT,M10.1.0,M4.1.0/3"},
+      {"midnight_skipped_and_repeated_hour_before_it", "<-03>3<-02>,M10.3.0/0,M2.3.0/0"},
+      {"no_changes", "JST-9"},
+  };
+  constexpr int64_t kFirstOf2025 = 1735689600000;
+  for (const Case& c : cases) {
+    const TimeZone zone(c.zone);
+    int64_t start = LocalCalendar::DayStart(kFirstOf2025);
+    for (int day = 0; day < 731; ++day) {
+      const std::string where = std::string(c.name) + ", day " + std::to_string(day);
+      const int64_t next = LocalCalendar::AddDays(start, 1);
+      ASSERT_NE(DateOf(start), DateOf(start - 1000)) << where;
+      ASSERT_EQ(DateOf(start), DateOf(next - 1000)) << where;
+      ASSERT_EQ(LocalCalendar::DayStart(next - 1000), start) << where;
+      ASSERT_EQ(LocalCalendar::DayStart(start + (next - start) / 2), start) << where;
+      ASSERT_EQ(LocalCalendar::AddDays(start, 7), LocalCalendar::AddDays(next, 6)) << where;
+      ASSERT_EQ(LocalCalendar::AddDays(next, -1), start) << where;
+      start = next;
+    }
+  }
+}
 
 TEST(LocalDayAt, FarInstantsKeepTheOrderOfDays) {
   const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
