@@ -8,6 +8,16 @@ const iconv_t kNone = reinterpret_cast<iconv_t>(-1);
 
 IconvConverter::IconvConverter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
 
+IconvConverter& IconvConverter::Cp932ToUtf8() {
+  static thread_local IconvConverter converter("UTF-8", "CP932");
+  return converter;
+}
+
+IconvConverter& IconvConverter::Utf8ToCp932() {
+  static thread_local IconvConverter converter("CP932", "UTF-8");
+  return converter;
+}
+
 IconvConverter::~IconvConverter() {
   if (m_cd != kNone) iconv_close(m_cd);
 }

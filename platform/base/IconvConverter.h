@@ -15,6 +15,11 @@ class IconvConverter {
   IconvConverter(const IconvConverter&) = delete;
   IconvConverter& operator=(const IconvConverter&) = delete;
 
+  // This thread's converters between CP932 and UTF-8, opened at their first
+  // use: iconv_open looks the conversion's modules up each time.
+  static IconvConverter& Cp932ToUtf8();
+  static IconvConverter& Utf8ToCp932();
+
   // Converts the whole input; false when some character has no form in the
   // target, the input ends inside a character or the converter could not be
   // opened. `out` is then unspecified.

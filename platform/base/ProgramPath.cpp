@@ -1,42 +1,11 @@
 #include "platform/base/ProgramPath.h"
 
-#include <iconv.h>
-
-#include <vector>
-
 #include "platform/base/Cp932.h"
+#include "platform/base/IconvConverter.h"
 
 namespace {
 
 constexpr char kSeparator = '\\';
-
-// One iconv conversion, reused for every piece of one path.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-  ~Converter() {
-    if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts the whole text or nothing.
-  bool Convert(std::string_view text, std::string& out) {
-    if (m_cd == reinterpret_cast<iconv_t>(-1)) return false;
-    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-    std::vector<char> buffer(text.size() * 4 + 4);
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char* outPtr = buffer.data();
-    size_t outLeft = buffer.size();
-    const bool ok = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
-    if (ok) out.assign(buffer.data(), outPtr);
-    return ok;
-  }
-
- private:
-  iconv_t m_cd;
-};
 
 // Bytes of the UTF-8 character that starts text; 0 when no valid one does.
 size_t Utf8Length(std::string_view text) {
@@ -54,9 +23,10 @@ size_t Utf8Length(std::string_view text) {
 
 // The CP932 form of one native character, when it converts back to exactly
 // that character and is no separator.
-bool ToCp932(std::string_view character, Converter& encoder, Converter& decoder, std::string& cp932) {
+bool ToCp932(std::string_view character, std::string& cp932) {
   std::string back;
-  return encoder.Convert(character, cp932) && decoder.Convert(cp932, back) && back == character &&
+  return IconvConverter::Utf8ToCp932().Convert(character, cp932) &&
+         IconvConverter::Cp932ToUtf8().Convert(cp932, back) && back == character &&
          cp932 != std::string(1, kSeparator);
 }
 
@@ -70,7 +40,7 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
 }  // namespace
 
 std::string ProgramPath::ToNative(std::string_view programPath) {
-  Converter decoder("UTF-8", "CP932");
+  IconvConverter& decoder = IconvConverter::Cp932ToUtf8();
   std::string native;
   std::string piece;  // CP932 bytes not yet converted
   const auto flush = [&] {
@@ -96,8 +66,6 @@ std::string ProgramPath::ToNative(std::string_view programPath) {
 }
 
 std::string ProgramPath::FromNative(std::string_view nativePath) {
-  Converter encoder("CP932", "UTF-8");
-  Converter decoder("UTF-8", "CP932");
   std::string program;
   std::string cp932;
   while (!nativePath.empty()) {
@@ -107,7 +75,7 @@ std::string ProgramPath::FromNative(std::string_view nativePath) {
       program += kSeparator;
     else if (length == 1 && character != std::string_view(&kSeparator, 1))
       program += character;
-    else if (length > 1 && ToCp932(character, encoder, decoder, cp932))
+    else if (length > 1 && ToCp932(character, cp932))
       program += cp932;
     else
       AppendEscaped(program, character);

@@ -25,8 +25,8 @@ constexpr int kLastTrail = 0xFC;
 class FormTable {
  public:
   FormTable() : m_forms(kCharacters, kNoForm) {
-    IconvConverter decoder("UTF-8", "CP932");
-    IconvConverter encoder("CP932", "UTF-8");
+    IconvConverter& decoder = IconvConverter::Cp932ToUtf8();
+    IconvConverter& encoder = IconvConverter::Utf8ToCp932();
     std::string utf8, back;
     const auto take = [&](std::string_view form, uint16_t code) {
       char32_t character = 0;

@@ -9,16 +9,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-IconvConverter& Decoder() {
-  static thread_local IconvConverter converter("UTF-8", "CP932");
-  return converter;
-}
-
-IconvConverter& Encoder() {
-  static thread_local IconvConverter converter("CP932", "UTF-8");
-  return converter;
-}
-
 bool IsLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
@@ -42,7 +32,7 @@ QString DecodePiecewise(std::string_view bytes) {
     }
     const unsigned char byte = static_cast<unsigned char>(bytes[i]);
     const size_t length = IsLeadByte(byte) && i + 1 < bytes.size() ? 2 : 1;
-    if (Decoder().Convert(bytes.substr(i, length), utf8)) {
+    if (IconvConverter::Cp932ToUtf8().Convert(bytes.substr(i, length), utf8)) {
       text += QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
       i += length;
     } else {
@@ -96,7 +86,7 @@ class DecodeTable {
 
  private:
   static char16_t Decode(const std::string& bytes, std::string& utf8) {
-    if (!Decoder().Convert(bytes, utf8)) return 0;
+    if (!IconvConverter::Cp932ToUtf8().Convert(bytes, utf8)) return 0;
     const QString decoded = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return decoded.size() == 1 ? decoded.at(0).unicode() : 0;
   }
@@ -112,14 +102,15 @@ QString TextCodec::ToDisplay(std::string_view bytes) {
   QString text;
   if (table.Decode(bytes, text)) return text;
   std::string utf8;
-  if (Decoder().Convert(bytes, utf8))
+  if (IconvConverter::Cp932ToUtf8().Convert(bytes, utf8))
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   return DecodePiecewise(bytes);
 }
 
 bool TextCodec::FromDisplay(const QString& text, std::string& out) {
   const QByteArray utf8 = text.toUtf8();
-  return Encoder().Convert(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), out);
+  return IconvConverter::Utf8ToCp932().Convert(
+      std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())), out);
 }
 
 bool TextCodec::Normalize(QString& text) {
