@@ -37,8 +37,11 @@ constexpr int kBusyMs = 2000;  // a writer's transaction in progress
 constexpr int64_t kMaxReserve = 1 << 20;
 // Nor for more answers than the file holds: a row takes at least 12 bytes of
 // it (its 2-byte cell pointer, its length, its id, and a record header of a
-// byte for itself and one for each of at least seven columns).
-const char kFileBytesQuery[] = "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()";
+// byte for itself and one for each of at least seven columns). The file's
+// size comes from two pragmas, which cost less than one query of their table
+// functions: each such function builds a virtual table.
+const char kPageCountQuery[] = "PRAGMA page_count";
+const char kPageSizeQuery[] = "PRAGMA page_size";
 constexpr int64_t kLeastRowBytes = 12;
 constexpr int64_t kLastTime = 4102444799999;  // the end of 2099, UTC: later times are damage
 
@@ -285,9 +288,12 @@ HistoryRead HistoryReader::Read(const std::string& nativePath, AnswerLog& log,
   std::vector<Part> parts =
       PartsOf(firstId, lastId, idsAPart, current ? kAnswersQuery : kVersionOneAnswersQuery,
               current ? nullptr : &versionOneGenres());
-  sqlite3_int64 fileBytes = 0;  // 0 when it cannot be told: nothing is reserved, the log grows
-  QueryIntegers(raw, kFileBytesQuery, {&fileBytes});
-  for (Part& part : parts) part.room = fileBytes / kLeastRowBytes;
+  sqlite3_int64 pages = 0;  // 0 when it cannot be told: nothing is reserved, the log grows
+  sqlite3_int64 pageBytes = 0;
+  if (QueryIntegers(raw, kPageCountQuery, {&pages}) != SQLITE_OK ||
+      QueryIntegers(raw, kPageSizeQuery, {&pageBytes}) != SQLITE_OK)
+    pages = 0;
+  for (Part& part : parts) part.room = pages * pageBytes / kLeastRowBytes;
   const HistoryRead read = ReadParts(raw, uri, parts, threads, log);
   log.SortByTime();
   return read;
