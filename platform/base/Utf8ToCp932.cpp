@@ -1,7 +1,8 @@
 #include "platform/base/Utf8ToCp932.h"
 
+#include <atomic>
 #include <cstdint>
-#include <vector>
+#include <string>
 
 #include "platform/base/IconvConverter.h"
 #include "platform/base/Utf8.h"
@@ -9,49 +10,47 @@
 namespace {
 
 constexpr uint16_t kNoForm = 0xFFFF;  // 0xFF leads no two-byte CP932 character
+constexpr uint16_t kNotTaken = 0;     // no character beyond ASCII has the form 00
+constexpr char32_t kCharacters = 0x10000;
 // A two-byte form's second byte: no other second byte makes a CP932 character.
 constexpr int kFirstTrail = 0x40;
 constexpr int kLastTrail = 0xFC;
 
-// The CP932 form of every character that has one reading back as itself,
-// taken once from the converter: a question file in UTF-8 converts each of
-// its characters by one look-up, where a conversion there and back through
-// iconv costs several times the whole rest of reading the file. A form is one
-// byte (below 0x100) or a lead and a trail byte. Every CP932 form is tried
-// and kept for the character that it reads as when that character converts
-// to it; so the table takes exactly the characters that a conversion there
-// and back takes, with their forms. None of them lies beyond U+FFFF, and no
-// form is longer than its character's UTF-8 (the table would not take it).
-class FormTable {
- public:
-  FormTable() : m_forms(kCharacters, kNoForm) {
-    IconvConverter& decoder = IconvConverter::Cp932ToUtf8();
-    IconvConverter& encoder = IconvConverter::Utf8ToCp932();
-    std::string utf8, back;
-    const auto take = [&](std::string_view form, uint16_t code) {
-      char32_t character = 0;
-      if (decoder.Convert(form, utf8) && !utf8.empty() &&
-          Utf8::DecodeCharacter(utf8, 0, character) == utf8.size() && character < m_forms.size() &&
-          form.size() <= utf8.size() && encoder.Convert(utf8, back) && back == form)
-        m_forms[character] = code;
-    };
-    for (int byte = 0; byte < 0x100; ++byte) take(std::string(1, static_cast<char>(byte)), byte);
-    for (int lead = 0x81; lead < 0xFF; ++lead)
-      for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
-        const char form[] = {static_cast<char>(lead), static_cast<char>(trail)};
-        take(std::string_view(form, 2), static_cast<uint16_t>(lead << 8 | trail));
-      }
+// The CP932 form of each character beyond ASCII up to U+FFFF that has one
+// reading back as itself, taken from the converter the first time a text
+// holds the character: a question file holds a few hundred characters, where
+// taking every form at once cost a sixth of a whole load in UTF-8. A form is
+// one byte (below 0x100) or a lead and a trail byte. Loads on two threads may
+// take the same character at once, and store the same form.
+std::atomic<uint16_t> g_forms[kCharacters];
+
+// The form of the character whose UTF-8 is `utf8`: what the converter makes
+// of it, when that is one CP932 character that reads back as this very
+// character and is no longer than its UTF-8 (a converted text takes no more
+// room than it had). None lies beyond U+FFFF.
+uint16_t TakeForm(std::string_view utf8) {
+  std::string form, back;
+  if (!IconvConverter::Utf8ToCp932().Convert(utf8, form) || form.empty() || form.size() > 2 ||
+      form.size() > utf8.size() || !IconvConverter::Cp932ToUtf8().Convert(form, back) || back != utf8)
+    return kNoForm;
+  const auto lead = static_cast<unsigned char>(form[0]);
+  if (form.size() == 1) return lead;
+  const auto trail = static_cast<unsigned char>(form[1]);
+  return lead >= 0x81 && trail >= kFirstTrail && trail <= kLastTrail
+             ? static_cast<uint16_t>(lead << 8 | trail)
+             : kNoForm;
+}
+
+uint16_t FormOf(char32_t character, std::string_view utf8) {
+  if (character >= kCharacters) return kNoForm;
+  std::atomic<uint16_t>& kept = g_forms[character];
+  uint16_t form = kept.load(std::memory_order_relaxed);
+  if (form == kNotTaken) {
+    form = TakeForm(utf8);
+    kept.store(form, std::memory_order_relaxed);
   }
-
-  // The forms of U+0000 to U+FFFF, indexed by code point. A converter keeps
-  // the pointer in a variable of its own: through a member, each byte it
-  // writes would have the compiler read the member again.
-  const uint16_t* ByCodePoint() const { return m_forms.data(); }
-  static constexpr char32_t kCharacters = 0x10000;
-
- private:
-  std::vector<uint16_t> m_forms;  // indexed by code point
-};
+  return form;
+}
 
 // Most characters of Japanese text, decoded in place: three bytes whose lead
 // keeps them clear of overlong forms and surrogates (E1-EC, EE-EF). 0 for
@@ -64,12 +63,6 @@ size_t ThreeBytesAt(std::string_view text, size_t at, char32_t& character) {
   if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
   character = static_cast<char32_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
   return 3;
-}
-
-// Built on the first character beyond ASCII: files of pure CP932 seldom need it.
-const FormTable& Forms() {
-  static const FormTable table;
-  return table;
 }
 
 }  // namespace
@@ -92,7 +85,6 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
   if (i == text.size()) return Conversion::Ascii;
   cp932.resize(text.size());  // no character's form is longer than its UTF-8
   char* out = cp932.data() + i;
-  const uint16_t* const forms = Forms().ByCodePoint();
   bool refused = false;
   while (i < text.size()) {
     char32_t character;
@@ -105,7 +97,7 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
       continue;
     }
     // Past a refused character the rest is only checked: is the text UTF-8?
-    const uint16_t form = refused || character >= FormTable::kCharacters ? kNoForm : forms[character];
+    const uint16_t form = refused ? kNoForm : FormOf(character, text.substr(i - length, length));
     if (form == kNoForm) {
       refused = true;
       continue;
