@@ -8,7 +8,9 @@
 // runs warm, again and again in this process, while each load runs once in a
 // fresh process, as at start-up, and so also pays for the memory it fills
 // afresh. The plain write writes the bytes of the file that a save writes into
-// a file that exists, flushes and syncs it.
+// a file that exists, flushes and syncs it. A save writes the store as the
+// start-up load left it, with the goal; and, as a figure beside it, a store
+// loaded into blocks that another store gave back, whose texts lie anywhere.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -115,17 +117,36 @@ void PlainWrite(benchmark::State& state) {
   }
 }
 
-void Write(benchmark::State& state) {
-  QuestionStore store;
-  QuestionFileReader(store).MergeQuestionFile(Files().Program("source.kvz").c_str());
+void WriteStore(benchmark::State& state, const QuestionStore& store) {
   const std::string target = Files().Program("written.kvz");
   for (auto _ : state)
     if (!QuestionFileWriter(store).WriteQuestionFile(target.c_str())) state.SkipWithError("write failed");
 }
 
+// The store as the program saves it after its start-up load: loaded once, into
+// a pool that held nothing before, so that each record's texts follow it. The
+// harness runs a benchmark more than once, and a store loaded for each run
+// would take the blocks that the one before gave back.
+void Write(benchmark::State& state) {
+  static QuestionStore store;
+  static const int loaded =
+      QuestionFileReader(store).MergeQuestionFile(Files().Program("source.kvz").c_str());
+  if (!loaded) state.SkipWithError("load failed");
+  WriteStore(state, store);
+}
+
+// The same save of a store loaded into blocks that an earlier store gave back,
+// which lie anywhere in the pool, as many edits may leave them.
+void WriteReloaded(benchmark::State& state) {
+  QuestionStore store;
+  QuestionFileReader(store).MergeQuestionFile(Files().Program("source.kvz").c_str());
+  WriteStore(state, store);
+}
+
 BENCHMARK(LineScan)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Write)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(WriteReloaded)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Keeps each benchmark's mean real and CPU time per iteration, in milliseconds.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -243,6 +264,9 @@ int main(int argc, char** argv) {
   if (real.count("Write") && real.count("PlainWrite"))
     Ratio("save / plain write with fsync", real["Write"] / real["PlainWrite"],
           cpu["Write"] / cpu["PlainWrite"], 2.5);
+  if (real.count("WriteReloaded") && real.count("PlainWrite"))
+    std::printf("%-34s real %.2f, cpu %.2f (no goal: a store loaded again)\n", "save of a store loaded again",
+                real["WriteReloaded"] / real["PlainWrite"], cpu["WriteReloaded"] / cpu["PlainWrite"]);
   benchmark::Shutdown();
   return 0;
 }
