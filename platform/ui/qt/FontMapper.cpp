@@ -1,6 +1,7 @@
 #include "platform/ui/qt/FontMapper.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include "platform/ui/qt/TextCodec.h"
 
@@ -35,5 +36,6 @@ QFont FontMapper::ToQFont(const CFont& font) {
 QFont FontMapper::DialogFont(const std::string& face, int points) {
   QFont result(Family(face));
   result.setPixelSize(PointsToPixels(points));
+  QFontMetrics(result).boundingRect(QStringLiteral("かなカナ漢字ＡＢ"));
   return result;
 }

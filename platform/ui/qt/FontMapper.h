@@ -11,7 +11,11 @@
 class FontMapper {
  public:
   static QFont ToQFont(const CFont& font);
-  // A dialog template's font: face (CP932) and size in points.
+  // A dialog template's font: face (CP932) and size in points. It comes loaded
+  // for Japanese text (the font list, its faces for kana and kanji, their
+  // shaping), which a font otherwise loads at the first text measured in it:
+  // a dialog pays for it while it is built, not at its first text set, which
+  // a window may set only after waiting for something else.
   static QFont DialogFont(const std::string& face, int points);
 
  private:
