@@ -35,6 +35,7 @@ TEST(LocalCalendar, DaysStartAtTheFirstSecondOfTheirDate) {
       {"changes_at_night", "CET-1CEST,M3.5.0,M10.5.0/3"},
       {"southern_summer", "AEST-10AEDT,M10.1.0,M4.1.0/3"},
       {"midnight_skipped_and_repeated_hour_before_it", "<-03>3<-02>,M10.3.0/0,M2.3.0/0"},
+      {"midnight_repeated", "<-01>1<+00>,M3.5.0/0,M10.5.0/1"},
       {"no_changes", "JST-9"},
   };
   constexpr int64_t kFirstOf2025 = 1735689600000;
