@@ -139,7 +139,8 @@ void Write(benchmark::State& state) {
 // which lie anywhere in the pool, as many edits may leave them.
 void WriteReloaded(benchmark::State& state) {
   QuestionStore store;
-  QuestionFileReader(store).MergeQuestionFile(Files().Program("source.kvz").c_str());
+  if (!QuestionFileReader(store).MergeQuestionFile(Files().Program("source.kvz").c_str()))
+    state.SkipWithError("load failed");
   WriteStore(state, store);
 }
 

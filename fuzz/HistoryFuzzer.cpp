@@ -216,7 +216,7 @@ void Run(sqlite3* db, sqlite3_stmt* statement) {
 // An empty history in memory, of version 1's table or of the current one,
 // with the missed index or without, made once: each input's rows go in within
 // a transaction that is rolled back once the file is written, so that every
-// input starts from the same pages, and no statement or schema is parsed again.
+// input starts from the same pages, and neither the schema nor the insert is parsed again.
 class EmptyHistory {
  public:
   EmptyHistory(bool versionOne, bool missedIndex) : m_versionOne(versionOne) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Cp932.h"
 #include "platform/base/IconvConverter.h"
+#include "platform/base/Utf8ToCp932.h"
 
 namespace {
 
@@ -21,13 +22,10 @@ size_t Utf8Length(std::string_view text) {
   return length;
 }
 
-// The CP932 form of one native character, when it converts back to exactly
-// that character and is no separator.
+// The CP932 form of one native character beyond ASCII, when it converts
+// back to exactly that character and is no separator.
 bool ToCp932(std::string_view character, std::string& cp932) {
-  std::string back;
-  return IconvConverter::Utf8ToCp932().Convert(character, cp932) &&
-         IconvConverter::Cp932ToUtf8().Convert(cp932, back) && back == character &&
-         cp932 != std::string(1, kSeparator);
+  return Utf8::ToCp932(character, cp932) && cp932 != std::string(1, kSeparator);
 }
 
 void AppendEscaped(std::string& out, std::string_view bytes) {

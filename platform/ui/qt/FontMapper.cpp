@@ -36,6 +36,6 @@ QFont FontMapper::ToQFont(const CFont& font) {
 QFont FontMapper::DialogFont(const std::string& face, int points) {
   QFont result(Family(face));
   result.setPixelSize(PointsToPixels(points));
-  QFontMetrics(result).boundingRect(QStringLiteral("かなカナ漢字ＡＢ"));
+  QFontMetrics(result).boundingRect(QStringLiteral("かなカナ漢字ＡＢ"));  // loads its faces for Japanese
   return result;
 }
