@@ -65,6 +65,14 @@ size_t ThreeBytesAt(std::string_view text, size_t at, char32_t& character) {
   return 3;
 }
 
+// After a refused character the rest of the text is only checked: is it UTF-8?
+Utf8::Conversion RefusedOrInvalid(std::string_view text, size_t at) {
+  char32_t ignored;
+  for (size_t length; at < text.size(); at += length)
+    if ((length = Utf8::DecodeCharacter(text, at, ignored)) == 0) return Utf8::Conversion::Invalid;
+  return Utf8::Conversion::Refused;
+}
+
 }  // namespace
 
 namespace Utf8 {
@@ -85,28 +93,25 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
   if (i == text.size()) return Conversion::Ascii;
   cp932.resize(text.size());  // no character's form is longer than its UTF-8
   char* out = cp932.data() + i;
-  bool refused = false;
   while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      *out++ = static_cast<char>(byte);
+      ++i;
+      continue;
+    }
     char32_t character;
     size_t length = ThreeBytesAt(text, i, character);
     if (length == 0) length = DecodeCharacter(text, i, character);
     if (length == 0) return Conversion::Invalid;
+    const uint16_t form = FormOf(character, std::string_view(text.data() + i, length));
     i += length;
-    if (length == 1) {
-      *out++ = static_cast<char>(character);
-      continue;
-    }
-    // Past a refused character the rest is only checked: is the text UTF-8?
-    const uint16_t form = refused ? kNoForm : FormOf(character, text.substr(i - length, length));
-    if (form == kNoForm) {
-      refused = true;
-      continue;
-    }
+    if (form == kNoForm) return RefusedOrInvalid(text, i);
     if (form > 0xFF) *out++ = static_cast<char>(form >> 8);
     *out++ = static_cast<char>(form & 0xFF);
   }
   cp932.resize(out - cp932.data());
-  return refused ? Conversion::Refused : Conversion::Converted;
+  return Conversion::Converted;
 }
 
 }  // namespace Utf8
