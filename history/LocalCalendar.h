@@ -1,8 +1,9 @@
 #pragma once
 // Local days, weeks and months as the time zone in force (TZ) lays them out,
-// in ms since the Unix epoch. A day starts at local midnight (or at the first
-// local time after it, where a clock change skips midnight), so a day across a
-// change of summer time lasts 23 or 25 hours. Weeks start on Monday.
+// in ms since the Unix epoch. A day starts at local midnight (at the first
+// local time after it, where a clock change skips midnight; at the first of
+// the two, where the clock goes back across it), so a day across a change of
+// summer time lasts 23 or 25 hours. Weeks start on Monday.
 #include <cstdint>
 
 struct LocalDate {
