@@ -52,17 +52,31 @@ uint16_t FormOf(char32_t character, std::string_view utf8) {
   return form;
 }
 
-// Most characters of Japanese text, decoded in place: three bytes whose lead
-// keeps them clear of overlong forms and surrogates (E1-EC, EE-EF). 0 for
-// anything else, which DecodeCharacter then decides.
-size_t ThreeBytesAt(std::string_view text, size_t at, char32_t& character) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0xE1 || lead > 0xEF || lead == 0xED || text.size() - at < 3) return 0;
-  const auto second = static_cast<unsigned char>(text[at + 1]);
-  const auto third = static_cast<unsigned char>(text[at + 2]);
-  if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
-  character = static_cast<char32_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
-  return 3;
+// Where a conversion stands: the next byte to read and the next to write.
+struct Cursor {
+  size_t read;
+  char* write;
+};
+
+// Japanese text runs on in characters of three bytes whose forms, already
+// taken, are two bytes: such a run goes at a fixed stride, each character
+// checked once for its bytes and once for its form. Stops before anything
+// else (ASCII, two or four bytes, a character not taken yet or refused, a
+// form of one byte), which the general step takes. A surrogate (ED A0-BF) is
+// never taken, as no valid text holds one, so its form stops the run.
+Cursor ConvertThreeByteRun(std::string_view text, Cursor at) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  for (; text.size() - at.read >= 3; at.read += 3, at.write += 2) {
+    const unsigned lead = bytes[at.read], second = bytes[at.read + 1], third = bytes[at.read + 2];
+    if (((lead | second << 8 | third << 16) & 0xC0C0F0) != 0x8080E0) break;  // 1110xxxx 10xxxxxx 10xxxxxx
+    const unsigned character = (lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F);
+    if (character < 0x800) break;  // overlong
+    const uint16_t form = g_forms[character].load(std::memory_order_relaxed);
+    if (form <= 0xFF || form == kNoForm) break;
+    at.write[0] = static_cast<char>(form >> 8);
+    at.write[1] = static_cast<char>(form & 0xFF);
+  }
+  return at;
 }
 
 // After a refused character the rest of the text is only checked: is it UTF-8?
@@ -92,25 +106,26 @@ Conversion ConvertToCp932(std::string_view text, std::string& cp932) {
   cp932.assign(text.data(), i);
   if (i == text.size()) return Conversion::Ascii;
   cp932.resize(text.size());  // no character's form is longer than its UTF-8
-  char* out = cp932.data() + i;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      *out++ = static_cast<char>(byte);
-      ++i;
+  Cursor at{i, cp932.data() + i};
+  while (at.read < text.size()) {
+    if (static_cast<unsigned char>(text[at.read]) < 0x80) {
+      *at.write++ = text[at.read++];
+      continue;
+    }
+    if (const Cursor ran = ConvertThreeByteRun(text, at); ran.read != at.read) {
+      at = ran;
       continue;
     }
     char32_t character;
-    size_t length = ThreeBytesAt(text, i, character);
-    if (length == 0) length = DecodeCharacter(text, i, character);
+    const size_t length = DecodeCharacter(text, at.read, character);
     if (length == 0) return Conversion::Invalid;
-    const uint16_t form = FormOf(character, std::string_view(text.data() + i, length));
-    i += length;
-    if (form == kNoForm) return RefusedOrInvalid(text, i);
-    if (form > 0xFF) *out++ = static_cast<char>(form >> 8);
-    *out++ = static_cast<char>(form & 0xFF);
+    const uint16_t form = FormOf(character, std::string_view(text.data() + at.read, length));
+    at.read += length;
+    if (form == kNoForm) return RefusedOrInvalid(text, at.read);
+    if (form > 0xFF) *at.write++ = static_cast<char>(form >> 8);
+    *at.write++ = static_cast<char>(form & 0xFF);
   }
-  cp932.resize(out - cp932.data());
+  cp932.resize(at.write - cp932.data());
   return Conversion::Converted;
 }
 

@@ -98,6 +98,20 @@ const ConversionCase kConversions[] = {
     {"invalid_utf8", "\xE5\x9C", nullptr},
     {"overlong_solidus", "\xC0\xAF", nullptr},
     {"surrogate", "\xED\xA0\x80", nullptr},
+    // Within a run of Japanese text, which is taken a quicker way.
+    {"surrogate_after_kanji",
+     u8"日本"
+     "\xED\xA0\x80",
+     nullptr},
+    {"overlong_alpha_after_alpha",
+     u8"α日"
+     "\xE0\x8E\xB1",
+     nullptr},
+    {"truncated_after_kanji",
+     u8"日本"
+     "\xE6\x97",
+     nullptr},
+    {"halfwidth_katakana_in_kanji", u8"日ｶ本", "\x93\xFA\xB6\x96\x7B"},
 };
 
 class ToCp932 : public ::testing::TestWithParam<ConversionCase> {};
