@@ -22,7 +22,11 @@
 //     the toolkit paints into the image it shares with the server again); and
 //     the process's CPU share of one core meanwhile (goal <= 1.5 %);
 //   - from each key press or click to the paint of the judgement's mark on the
-//     button, in ms and in frames (goal: the next frame at the latest).
+//     button, in ms and in frames (goal: the next frame at the latest);
+//   - beside the CPU share, the toolkit's own: a bare label in a window of its
+//     own, given a new text at every frame for as long as the questions
+//     revealed, as the clock is. No read-out repaints less; where that share
+//     is above the goal, the goal is beyond this machine and toolkit.
 // Needs a display: xvfb-run -a build/bench/readout_bench (the xcb platform).
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -38,6 +42,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,6 +151,51 @@ const Paint* FirstShowing(const std::vector<Paint>& paints, size_t from, long ra
     if (rankOf(paints[i]) >= rank) return &paints[i];
   return nullptr;
 }
+
+// A plain label, in a window of its own, given a new text at each display
+// frame: what the toolkit takes for the least that a read-out repaints.
+class ToolkitFloor {
+ public:
+  ToolkitFloor(const Frames& frames, const QLabel& like) {
+    m_label = new QLabel(&m_window);
+    m_label->setFont(like.font());
+    m_label->setAlignment(like.alignment());
+    m_label->setGeometry(QRect(QPoint(0, 0), like.size()));
+    m_window.resize(like.size());
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(static_cast<int>(1000 / frames.Hertz()));
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+  }
+
+  // Calls `done` with the CPU share of one core, in %, after `seconds`.
+  void Run(double seconds, std::function<void(double)> done) {
+    m_seconds = seconds;
+    m_done = std::move(done);
+    m_window.show();
+    QTimer::singleShot(kSettleMs, [this] {
+      m_startCpu = ProcessCpuSeconds();
+      m_start = NowMicros();
+      m_timer.start();
+    });
+  }
+
+ private:
+  void Tick() {
+    const double elapsed = (NowMicros() - m_start) / 1e6;
+    m_label->setText(QString::number(elapsed, 'f', 2));
+    if (elapsed < m_seconds) return;
+    m_timer.stop();
+    m_window.hide();
+    m_done((ProcessCpuSeconds() - m_startCpu) / elapsed * 100);
+  }
+
+  QWidget m_window;
+  QLabel* m_label;
+  QTimer m_timer;
+  double m_seconds = 0, m_startCpu = 0;
+  uint64_t m_start = 0;
+  std::function<void(double)> m_done;
+};
 
 class Bench {
  public:
@@ -268,7 +318,15 @@ class Bench {
     if (++m_round < kRounds)
       QTimer::singleShot(kSettleMs, [this] { StartRound(); });
     else
+      QTimer::singleShot(kSettleMs, [this] { MeasureFloor(); });
+  }
+
+  void MeasureFloor() {
+    m_floor = std::make_unique<ToolkitFloor>(m_frames, *m_clockLabel);
+    m_floor->Run(m_revealSeconds, [this](double cpu) {
+      m_floorCpu = cpu;
       QTimer::singleShot(0, [this] { Finish(nullptr); });
+    });
   }
 
   void Finish(const char* problem) {
@@ -291,6 +349,9 @@ class Bench {
     std::printf("    all sleeps of the main thread %.1f /s, %.1f /s of them waits inside a wake-up\n",
                 m_revealSleeps / m_revealSeconds, (m_revealSleeps - m_revealLoopSleeps) / m_revealSeconds);
     std::printf("    CPU share of one core %.2f %%   (goal <= 1.5) %s\n", cpu, cpu <= 1.5 ? "met" : "MISSED");
+    if (m_floorCpu > 0)
+      std::printf("    the toolkit's own: a bare label given a new text every frame, %.2f %% (%.2f x)\n",
+                  m_floorCpu, cpu / m_floorCpu);
     std::printf("  press to judgement painted:");
     long worst = 0;
     for (size_t i = 1; i < m_judgementMs.size(); ++i) {
@@ -337,6 +398,8 @@ class Bench {
   uint64_t m_pressedAt = 0;
   std::vector<double> m_judgementMs;
   std::vector<long> m_judgementFrames;
+  std::unique_ptr<ToolkitFloor> m_floor;
+  double m_floorCpu = 0;
 };
 
 class BenchApp : public CWinApp {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/qt/LineText.h"
 #include "platform/ui/qt/StaticText.h"
 #include "platform/ui/qt/TextCodec.h"
 #include "platform/ui/qt/WidgetText.h"
@@ -59,7 +60,7 @@ QLabel* Centred(QWidget* parent) {
 }
 
 QLabel* OneLine(QWidget* parent) {
-  auto* label = new QLabel(parent);
+  auto* label = new LineText(parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   return label;

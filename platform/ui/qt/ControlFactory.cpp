@@ -15,6 +15,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/qt/ChartView.h"
 #include "platform/ui/qt/Cp932Validator.h"
+#include "platform/ui/qt/LineText.h"
 #include "platform/ui/qt/ListView.h"
 #include "platform/ui/qt/MultiLineEdit.h"
 #include "platform/ui/qt/PushButton.h"
@@ -33,7 +34,7 @@ const char kPlaceProperty[] = "controlPlace";
 
 QLabel* MakeStatic(const ControlTemplate& control, QWidget* client) {
   const bool oneLine = (control.style & kVCenter) != 0;  // a vertically centred text is one line
-  auto* label = oneLine ? new QLabel(client) : new StaticText(client);
+  QLabel* label = oneLine ? static_cast<QLabel*>(new LineText(client)) : new StaticText(client);
   label->setTextFormat(Qt::PlainText);
   const Qt::Alignment horizontal = (control.style & kCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
   label->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QVariant>
 
 #include "platform/ui/qt/DialogWindow.h"
+#include "platform/ui/qt/LineText.h"
 #include "platform/ui/qt/StaticText.h"
 #include "platform/ui/qt/TextCodec.h"
 
@@ -26,22 +26,6 @@ std::string EncodeWhatCan(const QString& text) {
     i += length - 1;
   }
   return bytes;
-}
-
-// A plain one-line label, drawn straight into its contents, repaints only
-// where its old and new texts are drawn, a pixel wider for glyphs that reach
-// past their advance; QLabel would repaint all of it.
-void ShowOnLabel(QLabel* label, const QString& text) {
-  const bool plain = label->pixmap().isNull() && !label->wordWrap() && label->margin() == 0 &&
-                     label->indent() <= 0 && label->frameWidth() == 0;
-  if (text == label->text() || !plain) return label->setText(text);
-  const auto drawn = [label](const QString& shown) {
-    return label->style()
-        ->itemTextRect(label->fontMetrics(), label->contentsRect(), static_cast<int>(label->alignment()),
-                       label->isEnabled(), shown)
-        .adjusted(-1, -1, 1, 1);
-  };
-  SetTextRepainting(*label, text, drawn(label->text()) | drawn(text));
 }
 
 // A dialog's text is its caption.
@@ -67,8 +51,10 @@ void WidgetText::Show(QWidget* widget, const QString& text) {
     button->setText(text);
   else if (auto* multiLine = dynamic_cast<StaticText*>(widget))
     multiLine->Show(text);
+  else if (auto* oneLine = dynamic_cast<LineText*>(widget))
+    oneLine->Show(text);
   else if (auto* label = qobject_cast<QLabel*>(widget))
-    ShowOnLabel(label, text);
+    label->setText(text);
   else if (auto* line = qobject_cast<QLineEdit*>(widget))
     line->setText(text);
   else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
